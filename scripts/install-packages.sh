@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, testing and running need, if any are missing.
+set -euo pipefail
+
+packages=(
+    g++ cmake ninja-build ccache pkg-config clang-format
+    qt6-base-dev qt6-qpa-plugins libgl-dev libcurl4-openssl-dev libelf-dev ca-certificates fonts-liberation2 xdg-utils
+    libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev openssl tinyproxy-bin
+    xvfb xauth openbox xdotool
+)
+
+missing=()
+for package in "${packages[@]}" "$@"; do
+    dpkg-query -W -f '${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed || missing+=("$package")
+done
+((${#missing[@]} > 0)) || exit 0
+
+as_root=()
+((EUID == 0)) || as_root=(sudo)
+echo "Installing ${missing[*]}"
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
