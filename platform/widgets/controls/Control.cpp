@@ -1,0 +1,173 @@
+#include "platform/widgets/controls/Control.h"
+
+#include "platform/widgets/components/Filer.h"
+#include "platform/widgets/forms/Form.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+TControl::TControl(QWidget& widget)
+    : m_widget(widget)
+    , m_knownSize(widget.size())
+{
+    m_widget.setMouseTracking(true);
+    if (const TControl* parent = Parent()) {
+        SetDesigning(parent->Designing());
+        m_font.value = parent->Font();
+        m_showHint.value = parent->ShowHint();
+        m_ctl3D.value = parent->Ctl3D();
+        m_biDiMode.value = parent->BiDiMode();
+    }
+}
+
+QWidget* TControl::clientWidgetOf(QWidget* parent)
+{
+    const TControl* control = of(parent);
+    return control ? control->ClientWidget() : parent;
+}
+
+TControl* TControl::Parent() const
+{
+    for (QWidget* widget = &m_widget; !widget->isWindow() && widget->parentWidget();) {
+        widget = widget->parentWidget();
+        if (TControl* control = of(widget))
+            return control;
+    }
+    return nullptr;
+}
+
+void TControl::SetParent(TControl* parent)
+{
+    TControl* previous = Parent();
+    if (parent == previous)
+        return;
+    const QRect geometry = m_widget.geometry();
+    m_widget.setParent(parent ? parent->ClientWidget() : nullptr);
+    m_widget.setGeometry(geometry);
+    m_anchorRule.reset();
+    if (previous)
+        previous->Realign();
+    if (parent) {
+        InheritFrom(*parent);
+        ShowWidget(m_visible);
+        parent->Realign();
+    }
+    ParentChanged();
+}
+
+TForm* TControl::ParentForm() const
+{
+    for (QWidget* widget = &m_widget; widget; widget = widget->parentWidget()) {
+        if (auto* form = qobject_cast<TForm*>(widget))
+            return form;
+    }
+    return nullptr;
+}
+
+QList<TControl*> TControl::Controls() const
+{
+    QList<TControl*> controls;
+    for (const QObject* child : ClientWidget()->children()) {
+        if (TControl* control = of(child); control && !control->m_widget.isWindow())
+            controls.append(control);
+    }
+    return controls;
+}
+
+void TControl::DefineProperties(TFiler& filer)
+{
+    filer.storeIf("Color", !ParentColor());
+    filer.storeIf("Font", !ParentFont());
+    filer.storeIf("ShowHint", !ParentShowHint());
+    filer.storeIf("Ctl3D", !ParentCtl3D());
+    filer.storeIf("BiDiMode", !ParentBiDiMode());
+}
+
+void TControl::SetEnabled(bool enabled)
+{
+    m_widget.setEnabled(enabled);
+    syncEnabled();
+}
+
+// Qt tells of the effective state only, and not at all under a disabled parent.
+void TControl::syncEnabled()
+{
+    if (assign(m_enabled, !m_widget.testAttribute(Qt::WA_ForceDisabled)))
+        EnabledChanged();
+}
+
+void TControl::SetVisible(bool visible)
+{
+    if (visible == m_visible)
+        return;
+    ShowWidget(visible);
+    noteVisible(visible);
+}
+
+void TControl::noteVisible(bool visible)
+{
+    if (!assign(m_visible, visible))
+        return;
+    if (TControl* parent = Parent())
+        parent->Realign();
+    VisibleChanged();
+}
+
+void TControl::ShowWidget(bool visible)
+{
+    // Without a parent, Qt would open a window of its own for the control.
+    if (!visible || m_widget.parentWidget())
+        m_widget.setVisible(visible);
+}
+
+void TControl::SetCaption(const QString& caption)
+{
+    if (!assign(m_caption, caption))
+        return;
+    m_widget.setAccessibleName(caption);
+    TextChanged();
+}
+
+bool TControl::beforeEvent(QEvent& event)
+{
+    return event.type() == QEvent::KeyPress && offerToWindow(static_cast<QKeyEvent&>(event));
+}
+
+void TControl::afterEvent(const QEvent& event)
+{
+    switch (event.type()) {
+    case QEvent::Enter:
+        if (!Designing())
+            MouseEnter();
+        break;
+    case QEvent::Leave:
+        if (!Designing())
+            MouseLeave();
+        break;
+    case QEvent::Resize:
+        syncSize();
+        break;
+    case QEvent::EnabledChange:
+        syncEnabled();
+        break;
+    case QEvent::ThemeChange:
+    case QEvent::ApplicationPaletteChange:
+        UpdatePalette();
+        ThemeChanged();
+        break;
+    case QEvent::PolishRequest:
+        // Qt leaves a new child of a visible widget hidden.
+        if (m_visible && !m_widget.isWindow() && m_widget.isHidden())
+            m_widget.show();
+        break;
+    case QEvent::ChildRemoved:
+        // Later, as this may be a destructor taking its parts away.
+        QCoreApplication::postEvent(&m_widget, new QEvent(QEvent::LayoutRequest));
+        break;
+    case QEvent::LayoutRequest:
+        Realign();
+        break;
+    default:
+        break;
+    }
+}

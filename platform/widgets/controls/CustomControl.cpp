@@ -1,0 +1,23 @@
+#include "platform/widgets/controls/CustomControl.h"
+
+#include "platform/widgets/graphics/Canvas.h"
+
+TCustomControl::TCustomControl(QWidget* parent)
+    : TControlOn(parent)
+{
+    SetColor(clBtnFace);
+    SetParentColor(true);
+}
+
+void TCustomControl::EraseBackground(TCanvas& canvas)
+{
+    canvas.FillRect(TRect::from(rect()), Color());
+}
+
+void TCustomControl::paintEvent(QPaintEvent*)
+{
+    TCanvas canvas(this);
+    canvas.Font = Font();
+    EraseBackground(canvas);
+    Paint(canvas);
+}
