@@ -1,8 +1,8 @@
 #include "platform/widgets/forms/Application.h"
 
+#include "platform/widgets/dialogs/MessageDialog.h"
 #include "platform/widgets/layouts/ClassRegistry.h"
 
-#include <QMessageBox>
 #include <QMetaMethod>
 #include <QScopedValueRollback>
 #include <QStyle>
@@ -76,7 +76,9 @@ void TApplication::HandleException(const QString& message)
         QMetaObject::invokeMethod(
             this, [this, message] { HandleException(message); }, Qt::QueuedConnection);
     } else {
-        QMessageBox::critical(nullptr, Title(), message);
+        TMessageDialog dialog(message, mtError, mbOK);
+        dialog.SetCaption(Title());
+        dialog.ShowModal();
     }
 }
 

@@ -28,9 +28,8 @@ QWidget* openerOf(const TForm& form)
 
 TForm::TForm(QWidget* parent)
     : TCustomControl(parent)
-    , m_client(this)
+    , m_client(new QWidget(this))
 {
-    m_client = new QWidget(this);
     m_client->setMouseTracking(true);
     m_visible = false;
     SetParentColor(false);
@@ -58,11 +57,6 @@ void TForm::SetBorderIcons(TBorderIcons icons)
 {
     if (assign(m_borderIcons, icons))
         updateWindowFlags();
-}
-
-void TForm::SetAppWindow(bool appWindow)
-{
-    m_appWindow = appWindow;
 }
 
 void TForm::SetTopMargin(int margin)
@@ -116,8 +110,7 @@ void TForm::SetBounds(const TRect& bounds)
 
 void TForm::AlignControls(TRect rect)
 {
-    if (m_client != this)
-        m_client->setGeometry(rect.moved(0, m_topMargin).toQRect());
+    m_client->setGeometry(rect.moved(0, m_topMargin).toQRect());
     TCustomControl::AlignControls(rect);
 }
 

@@ -66,6 +66,7 @@ public:
     QObjectList GetChildren() const override;
     void DefineProperties(TFiler& filer) override;
     void SetBounds(const TRect& bounds) override;
+    void SetVisible(bool visible) override { setVisible(visible); }
 
     void setVisible(bool visible) override;
 
@@ -77,13 +78,12 @@ Q_SIGNALS:
 
 protected:
     /// Whether the form has a task-bar button of its own, in place of staying above the window that opened it.
-    void SetAppWindow(bool appWindow);
+    void SetAppWindow(bool appWindow) { m_appWindow = appWindow; }
     /// Keeps a strip above the client area free, for a menu bar. The client area keeps its size.
     void SetTopMargin(int margin);
 
     bool DialogKey(int key, Qt::KeyboardModifiers modifiers) override;
     void TextChanged() override;
-    void ShowWidget(bool visible) override { setVisible(visible); }
     void AlignControls(TRect rect) override;
 
     bool focusNextPrevChild(bool next) override;
