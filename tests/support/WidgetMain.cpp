@@ -1,6 +1,6 @@
+#include "platform/widgets/forms/Application.h"
 #include "tests/support/Sandbox.h"
-
-#include <QApplication>
+#include "tests/support/Windows.h"
 
 #include <gmock/gmock.h>
 
@@ -9,6 +9,7 @@ int main(int argc, char** argv)
     testing::InitGoogleMock(&argc, argv);
     const Sandbox sandbox;
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("QUILLPOST_TEST_PLATFORM", "offscreen").toUtf8());
-    const QApplication application(argc, argv);
+    const TApplication application(argc, argv);
+    failOnHandlerErrors();
     return RUN_ALL_TESTS();
 }
