@@ -1,3 +1,11 @@
+# Sets <variable> to all sources below the current folder, for the target <target>.
+function(quillpost_find_sources variable target)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS *.cpp *.h)
+    set(${variable} ${found} PARENT_SCOPE)
+    # Otherwise moc would not run for a header that has just been added.
+    file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
+endfunction()
+
 # quillpost_add_room(<name> SHARED|STATIC [USES <room>...] [EXCLUDE <regex>])
 #
 # Makes the library <name> of all sources below the current folder. Its layouts and pictures become resources under
@@ -5,7 +13,7 @@
 # any other include fails the build.
 function(quillpost_add_room name kind)
     cmake_parse_arguments(ROOM "" "EXCLUDE" "USES" ${ARGN})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
+    quillpost_find_sources(sources ${name})
     file(GLOB_RECURSE resources CONFIGURE_DEPENDS *.xml *.png *.jpg)
     if(ROOM_EXCLUDE)
         list(FILTER sources EXCLUDE REGEX "${ROOM_EXCLUDE}")
