@@ -8,8 +8,10 @@
 
 TControl::TControl(QWidget& widget)
     : m_widget(widget)
-    , m_knownSize(widget.size())
+    , m_knownSize(100, 30)
 {
+    // The same with and without a parent, unlike Qt's own first size.
+    m_widget.resize(m_knownSize);
     m_widget.setMouseTracking(true);
     if (const TControl* parent = Parent()) {
         SetDesigning(parent->Designing());

@@ -69,7 +69,8 @@ void writeProperties(QXmlStreamWriter& xml, QObject& component)
                 xml.writeAttribute(QString::fromLatin1(path), target->objectName());
             continue;
         }
-        const bool differs = rule.declaredDefault.isValid() ? value != rule.declaredDefault : replica.lacks(path, value);
+        const bool differs =
+            rule.declaredDefault.isValid() ? value != rule.declaredDefault : replica.lacks(path, value);
         if (rule.always || differs) {
             xml.writeAttribute(QString::fromLatin1(path), valueToText(value));
             replica.take(path, value);

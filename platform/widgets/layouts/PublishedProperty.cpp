@@ -39,7 +39,9 @@ QObject* settingsGroup(const QObject& object, const QMetaProperty& property)
 
 const QMetaObject* membersOf(const QMetaProperty& property)
 {
-    return property.metaType().flags().testFlag(QMetaType::IsGadget) ? property.metaType().metaObject() : nullptr;
+    const QMetaType type = property.metaType();
+    const bool hasMembers = type.flags().testFlag(QMetaType::IsGadget) && type.metaObject()->propertyCount() > 0;
+    return hasMembers ? type.metaObject() : nullptr;
 }
 
 } // namespace

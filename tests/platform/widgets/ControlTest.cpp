@@ -83,7 +83,7 @@ TEST(Control, AutoSizeAndConstraintsDecideTheSize)
     EXPECT_EQ(box.size(), QSize(60, 10));
 
     TLabel label(&form);
-    label.SetBounds({100, 0, 100, 0});
+    label.SetLeft(100 - label.Width());
     label.SetAlignment(taRightJustify);
     label.SetCaption("<b>a & b</b>");
     EXPECT_EQ(label.BoundsRect().Right, 100);

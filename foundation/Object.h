@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include <typeinfo>
+
+/// The name of a class as the source spells it, which is the same in every module.
+QString classNameOf(const std::type_info& type);
+
+/// The base of objects that are handed around without their class being known.
+class TObject {
+public:
+    virtual ~TObject() = default;
+
+    QString className() const { return classNameOf(typeid(*this)); }
+};

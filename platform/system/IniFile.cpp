@@ -1,0 +1,227 @@
+#include "platform/system/IniFile.h"
+
+#include "platform/system/Exception.h"
+#include "platform/system/Files.h"
+#include "platform/system/StoredText.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr size_t longSection = 16;
+
+QByteArrayView unquoted(QByteArrayView value)
+{
+    value = value.trimmed();
+    const bool quoted = value.size() >= 2 && value.front() == value.back() && QByteArrayView("\"'").contains(value[0]);
+    return quoted ? value.sliced(1, value.size() - 2) : value;
+}
+
+bool breaksLine(const QByteArray& bytes)
+{
+    return bytes.contains('\r') || bytes.contains('\n') || bytes.contains('\0');
+}
+
+QString keyOfLine(QByteArrayView line)
+{
+    line = line.trimmed();
+    const qsizetype equals = line.indexOf('=');
+    if (equals < 0 || line.startsWith(';') || line.startsWith('['))
+        return {};
+    return decodeStoredText(line.first(equals).trimmed()).toLower();
+}
+
+std::optional<QString> sectionOfLine(QByteArrayView line)
+{
+    line = line.trimmed();
+    if (!line.startsWith('['))
+        return {};
+    const qsizetype end = line.indexOf(']');
+    return decodeStoredText(line.first(end < 0 ? line.size() : end).sliced(1).trimmed());
+}
+
+} // namespace
+
+std::optional<size_t> TIniFile::Section::find(const QString& lowerKey) const
+{
+    if (lowerKey.isEmpty())
+        return {};
+    if (lines.size() >= longSection) {
+        const auto entry = keyIndex.constFind(lowerKey);
+        return entry == keyIndex.cend() ? std::nullopt : std::optional(*entry);
+    }
+    const auto line = std::ranges::find(lines, lowerKey, &Line::key);
+    return line == lines.end() ? std::nullopt : std::optional<size_t>(line - lines.begin());
+}
+
+void TIniFile::Section::append(Line line)
+{
+    lines.push_back(std::move(line));
+    if (lines.size() < longSection)
+        return;
+    for (size_t i = lines.size() == longSection ? 0 : lines.size() - 1; i < lines.size(); ++i) {
+        if (!keyIndex.contains(lines[i].key))
+            keyIndex.insert(lines[i].key, i);
+    }
+}
+
+TIniFile::TIniFile(const QString& fileName)
+    : TIniFile(fileName, readFile(fileName).value_or(QByteArray()))
+{
+}
+
+TIniFile::TIniFile(const QString& fileName, QByteArrayView content)
+    : m_fileName(fileName)
+    , m_sections(1)
+{
+    if (content.startsWith("\xEF\xBB\xBF"))
+        content = content.sliced(3);
+    while (!content.isEmpty()) {
+        const qsizetype end = content.indexOf('\n');
+        QByteArrayView line = end < 0 ? content : content.first(end);
+        content = content.sliced(end < 0 ? content.size() : end + 1);
+        if (line.endsWith('\r'))
+            line.chop(1);
+
+        if (const auto name = sectionOfLine(line))
+            addSection(line.toByteArray(), *name);
+        else
+            m_sections.back().append({line.toByteArray(), keyOfLine(line)});
+    }
+}
+
+TIniFile::Section& TIniFile::addSection(const QByteArray& header, const QString& name)
+{
+    if (!name.isEmpty())
+        m_sectionIndex[name.toLower()].append(m_sections.size());
+    return m_sections.emplace_back(Section{header, name, {}, {}});
+}
+
+QByteArray TIniFile::content() const
+{
+    QByteArray content;
+    for (const Section& section : m_sections) {
+        if (section.erased)
+            continue;
+        if (!section.header.isEmpty())
+            content.append(section.header).append("\r\n");
+        for (const Line& line : section.lines)
+            content.append(line.text).append("\r\n");
+    }
+    return content;
+}
+
+void TIniFile::updateFile() const
+{
+    writeFile(m_fileName, content());
+}
+
+QStringList TIniFile::readSections() const
+{
+    std::vector<size_t> firsts;
+    for (const QList<size_t>& places : m_sectionIndex)
+        firsts.push_back(places.first());
+    std::ranges::sort(firsts);
+
+    QStringList names;
+    for (const size_t place : firsts)
+        names.append(m_sections[place].name);
+    return names;
+}
+
+void TIniFile::eraseSection(const QString& section)
+{
+    for (const size_t place : m_sectionIndex.take(section.toLower()))
+        m_sections[place].erased = true;
+}
+
+void TIniFile::deleteKey(const QString& section, const QString& key)
+{
+    if (!valueExists(section, key))
+        return;
+    Section& owner = m_sections[m_sectionIndex.value(section.toLower()).first()];
+    owner.keyIndex.clear();
+    for (Line& line : std::exchange(owner.lines, {})) {
+        if (line.key != key.toLower())
+            owner.append(std::move(line));
+    }
+}
+
+std::optional<QByteArray> TIniFile::readBytes(const QString& section, const QString& key) const
+{
+    const auto places = m_sectionIndex.constFind(section.toLower());
+    if (places == m_sectionIndex.cend())
+        return {};
+    const Section& owner = m_sections[places->first()];
+    const auto place = owner.find(key.toLower());
+    if (!place)
+        return {};
+    const QByteArrayView line = owner.lines[*place].text;
+    return unquoted(line.sliced(line.indexOf('=') + 1)).toByteArray();
+}
+
+QString TIniFile::readString(const QString& section, const QString& key, const QString& fallback) const
+{
+    const auto bytes = readBytes(section, key);
+    return bytes ? decodeStoredText(*bytes) : fallback;
+}
+
+int TIniFile::readInteger(const QString& section, const QString& key, int fallback) const
+{
+    bool isNumber = false;
+    const int value = readBytes(section, key).value_or(QByteArray()).toInt(&isNumber);
+    return isNumber ? value : fallback;
+}
+
+bool TIniFile::readBool(const QString& section, const QString& key, bool fallback) const
+{
+    return readInteger(section, key, fallback) != 0;
+}
+
+void TIniFile::writeBytes(const QString& section, const QString& key, const QByteArray& value)
+{
+    const QByteArray header = '[' + section.toUtf8() + ']';
+    Line line{key.toUtf8() + '=' + value, key.toLower()};
+    if (section.isEmpty() || breaksLine(header) || sectionOfLine(header) != section)
+        throw Exception(QString("The name \"%1\" cannot be stored in \"%2\".").arg(section, m_fileName));
+    if (key.isEmpty() || breaksLine(line.text) || keyOfLine(line.text) != line.key)
+        throw Exception(QString("The value of \"%1\" cannot be stored in \"%2\".").arg(key, m_fileName));
+
+    const QList<size_t> places = m_sectionIndex.value(section.toLower());
+    Section& owner = places.isEmpty() ? addSection(header, section) : m_sections[places.first()];
+    if (const auto place = owner.find(line.key))
+        owner.lines[*place] = std::move(line);
+    else
+        owner.append(std::move(line));
+}
+
+void TIniFile::writeString(const QString& section, const QString& key, const QString& value)
+{
+    writeBytes(section, key, value.toUtf8());
+}
+
+void TIniFile::writeQuoted(const QString& section, const QString& key, const QString& value)
+{
+    writeString(section, key, u'"' + value + u'"');
+}
+
+void TIniFile::writeInteger(const QString& section, const QString& key, int value)
+{
+    writeBytes(section, key, QByteArray::number(value));
+}
+
+void TIniFile::writeBool(const QString& section, const QString& key, bool value)
+{
+    writeInteger(section, key, value);
+}
+
+bool TIniFile::canCarry(const QByteArray& value)
+{
+    return !breaksLine(value) && unquoted(value).size() == value.size();
+}
+
+QString TIniFile::storableSectionName(QString name)
+{
+    name.removeIf([](QChar c) { return c == u']' || c == u'\r' || c == u'\n' || c.isNull(); });
+    return name.trimmed();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+/// A loaded shared library.
+class TModule {
+public:
+    /// Raises an `Exception` with the system's reason if the file cannot be loaded.
+    explicit TModule(const QString& path);
+
+    /// Null if the library does not export the function.
+    template <typename Function>
+    Function* find(const char* name) const
+    {
+        return reinterpret_cast<Function*>(address(name));
+    }
+
+    void close() { m_handle.reset(); }
+
+private:
+    void* address(const char* name) const;
+
+    std::unique_ptr<void, int (*)(void*)> m_handle;
+};

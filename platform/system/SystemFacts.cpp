@@ -1,0 +1,7 @@
+#include "platform/system/SystemFacts.h"
+
+TSystemFacts& systemFacts()
+{
+    static TSystemFacts facts;
+    return facts;
+}

@@ -1,0 +1,27 @@
+#include "platform/system/Thread.h"
+
+#include "platform/system/MainThread.h"
+
+void TThread::Resume()
+{
+    if (m_started.exchange(true))
+        return;
+    m_thread = std::thread([self = shared_from_this()]() mutable {
+        try {
+            self->Execute();
+        } catch (...) {
+            // A thread whose errors matter catches them itself; none may end the process.
+        }
+        postToMainThread([self = std::move(self)] {
+            self->WaitFor();
+            if (self->OnTerminate)
+                self->OnTerminate();
+        });
+    });
+}
+
+void TThread::WaitFor()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}

@@ -1,0 +1,6 @@
+#include "tests/modules/SharedCounter.h"
+
+extern "C" Q_DECL_EXPORT int countInModule()
+{
+    return ++SharedCounter::getInstance().value;
+}

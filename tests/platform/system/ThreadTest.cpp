@@ -1,0 +1,52 @@
+#include "platform/system/Thread.h"
+
+#include "platform/system/MainThread.h"
+#include "tests/support/Printers.h"
+#include "tests/support/Waiting.h"
+
+namespace {
+
+class ThrowsWhenAskedToEnd : public TThread {
+    void Execute() override
+    {
+        while (!Terminated())
+            std::this_thread::yield();
+        throw 42;
+    }
+};
+
+} // namespace
+
+TEST(Thread, OutlivesItsMakerThenEndsOnTheMainThreadAndFreesItself)
+{
+    std::thread::id endedOn;
+    auto thread = std::make_shared<ThrowsWhenAskedToEnd>();
+    thread->OnTerminate = [&] { endedOn = std::this_thread::get_id(); };
+    thread->Resume();
+    const std::weak_ptr watched = std::exchange(thread, nullptr);
+
+    ASSERT_FALSE(watched.expired());
+    watched.lock()->Terminate();
+    ASSERT_TRUE(waitUntil([&] { return watched.expired(); }));
+    EXPECT_EQ(endedOn, std::this_thread::get_id());
+}
+
+TEST(MainThread, CallsRunInOrderAlsoInsideAnotherAndNotForAReceiverThatIsGone)
+{
+    std::vector<int> ran;
+    const TReceiver staying;
+    auto leaving = std::make_unique<TReceiver>();
+    std::thread([&, kept = staying.mailbox(), dropped = leaving->mailbox()] {
+        kept.post([&] {
+            ASSERT_TRUE(waitUntil([&] { return ran.size() == 2; }));
+            ran.push_back(3);
+        });
+        kept.post([&] { ran.push_back(1); });
+        dropped.post([&] { ran.push_back(-1); });
+        kept.post([&] { ran.push_back(2); });
+    }).join();
+    leaving.reset();
+
+    ASSERT_TRUE(waitUntil([&] { return ran.size() >= 3; }));
+    EXPECT_THAT(ran, testing::ElementsAre(1, 2, 3));
+}
