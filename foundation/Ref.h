@@ -51,6 +51,9 @@ public:
             object->_Release();
     }
 
+    /// Hands the reference over to the caller, who must release it.
+    [[nodiscard]] Interface* detach() { return std::exchange(m_object, nullptr); }
+
     Interface* get() const { return m_object; }
     Interface* operator->() const { return m_object; }
     Interface& operator*() const { return *m_object; }

@@ -18,6 +18,8 @@ public:
     }
 
     void close() { m_handle.reset(); }
+    /// Leaves the library loaded until the process ends.
+    void keepOpen() { std::ignore = m_handle.release(); }
 
 private:
     void* address(const char* name) const;

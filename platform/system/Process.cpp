@@ -1,6 +1,7 @@
 #include "platform/system/Process.h"
 
 #include "platform/system/Exception.h"
+#include "platform/system/SystemFacts.h"
 
 #include <QDir>
 #include <QProcess>
@@ -14,7 +15,8 @@ QString executablePath()
 
 QString executableFolder()
 {
-    return QFileInfo(executablePath()).absolutePath() + u'/';
+    const QString& given = systemFacts().programFolder;
+    return given.isEmpty() ? QFileInfo(executablePath()).absolutePath() + u'/' : given;
 }
 
 QString applicationDataFolder()

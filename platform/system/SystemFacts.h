@@ -16,6 +16,9 @@ struct TSystemFacts {
     /// The system's own folder, below which it keeps a temporary one.
     QString systemFolder = "/var";
 
+    /// Where the program's own files are looked for, ending in a separator; empty for beside the executable.
+    QString programFolder;
+
     /// The current user's values, by key and name joined with a backslash.
     QHash<QString, QByteArray> registry;
 };

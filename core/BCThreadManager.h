@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/accounts/BCAccountLoadThread.h"
+#include "core/network/BCSuffixLoadThread.h"
+#include "core/network/BCUpdateThread.h"
+#include "foundation/KPSingleton.h"
+
+#include <set>
+
+/// Makes the worker threads, knows those still running, and ends them all when the program does.
+class TBCThreadManager : public TKPSingleton {
+public:
+    static TBCThreadManager& getInstance() { return TKPSingleton::getInstance<TBCThreadManager>(); }
+
+    void registerThread(const std::shared_ptr<TThread>& thread);
+    void unregisterThread(const std::shared_ptr<TThread>& thread);
+
+    std::shared_ptr<TBCUpdateThread> createUpdateThread(bool suspended);
+    std::shared_ptr<TBCSuffixLoadThread> createSuffixLoadThread(bool suspended);
+    std::shared_ptr<TBCAccountLoadThread> createAccountLoadThread(bool suspended, const Ref<IAccount>& account);
+
+    /// Asks every worker to end and waits until all have, handling events meanwhile. Main thread only.
+    void terminateAll();
+
+private:
+    template <typename Thread>
+    std::shared_ptr<Thread> adopt(std::shared_ptr<Thread> thread, bool suspended);
+    std::set<std::shared_ptr<TThread>> runningThreads() const;
+
+    std::set<std::shared_ptr<TThread>> m_threads;
+    std::vector<std::weak_ptr<TThread>> m_leaving; ///< Done with their work, but perhaps not yet gone.
+};

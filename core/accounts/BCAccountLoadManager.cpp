@@ -1,0 +1,68 @@
+#include "core/accounts/BCAccountLoadManager.h"
+
+#include "core/accounts/BCAccountManager.h"
+
+void TBCAccountLoadManager::addObserver(const Observer& observer)
+{
+    const auto guard = lock();
+    m_observers.insert(observer);
+}
+
+void TBCAccountLoadManager::removeObserver(const Observer& observer)
+{
+    const auto guard = lock();
+    m_observers.erase(observer);
+}
+
+std::set<TBCAccountLoadManager::Observer> TBCAccountLoadManager::getObservers() const
+{
+    const auto guard = lock();
+    return m_observers;
+}
+
+TBCAccountLoadManager::Loaders TBCAccountLoadManager::loaders() const
+{
+    const auto guard = lock();
+    return m_loaders;
+}
+
+// A loader notifies under its own lock and then takes the manager's, so none is called with the manager's held.
+std::shared_ptr<TBCAccountLoader> TBCAccountLoadManager::getLoader(const Ref<IAccount>& account)
+{
+    const QString name = account->getName();
+    for (const auto& [loaderName, loader] : loaders()) {
+        const bool sameName = loaderName == name;
+        const bool sameAccount = loader->account() == account;
+        if (sameName && sameAccount)
+            return loader;
+        if (!sameName && !sameAccount)
+            continue;
+        // The loader of a deleted account, or of this one under its old name: nobody could cancel it later.
+        if (loader->getState() == alsLoading)
+            loader->cancel();
+        const auto guard = lock();
+        m_loaders.erase(loaderName);
+    }
+
+    auto loader = std::make_shared<TBCAccountLoader>(account);
+    const auto guard = lock();
+    return m_loaders[name] = std::move(loader);
+}
+
+void TBCAccountLoadManager::loadAllAccounts()
+{
+    for (const auto& [name, account] : TBCAccountManager::getInstance().getAccounts()) {
+        if (const auto loader = getLoader(account); loader->getState() != alsLoaded)
+            loader->start();
+    }
+}
+
+QList<Ref<IAccount>> TBCAccountLoadManager::getAccountsInState(TBCAccountLoadState state) const
+{
+    QList<Ref<IAccount>> accounts;
+    for (const auto& [name, loader] : loaders()) {
+        if (loader->getState() == state)
+            accounts.append(loader->account());
+    }
+    return accounts;
+}

@@ -1,0 +1,62 @@
+#include "core/accounts/BCAccountLoader.h"
+
+#include "core/BCThreadManager.h"
+#include "core/accounts/BCAccountLoadManager.h"
+
+TBCAccountLoader::TBCAccountLoader(Ref<IAccount> account)
+    : m_account(std::move(account))
+{
+    setState(m_account->isLoaded() ? alsLoaded : alsNotLoaded);
+}
+
+void TBCAccountLoader::setState(TBCAccountLoadState state)
+{
+    if (m_state.exchange(state) == state)
+        return;
+    for (const auto& observer : TBCAccountLoadManager::getInstance().getObservers()) {
+        if (observer->OnStateChanged)
+            observer->OnStateChanged(m_account, state);
+    }
+}
+
+void TBCAccountLoader::start()
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_state == alsLoading)
+        return;
+    setState(alsLoading);
+    const auto thread = TBCThreadManager::getInstance().createAccountLoadThread(true, m_account);
+    thread->OnState = std::bind_front(&TBCAccountLoader::onThreadState, shared_from_this());
+    thread->OnError = std::bind_front(&TBCAccountLoader::onThreadError, shared_from_this());
+    m_thread = thread;
+    thread->Resume();
+}
+
+void TBCAccountLoader::cancel()
+{
+    const std::lock_guard lock(m_mutex);
+    if (const auto thread = m_thread.lock(); m_state == alsLoading && thread && !thread->Terminated()) {
+        setState(alsAborting);
+        thread->abort();
+    } else {
+        setState(alsAborted);
+    }
+}
+
+void TBCAccountLoader::onThreadState(const TBCAccountLoadThread& thread, TBCAccountLoadState state)
+{
+    const std::lock_guard lock(m_mutex);
+    if (&thread == m_thread.lock().get())
+        setState(isCancelled() && (state == alsLoaded || state == alsFailed) ? alsAborted : state);
+}
+
+void TBCAccountLoader::onThreadError(const TBCAccountLoadThread& thread, const Exception& error)
+{
+    const std::lock_guard lock(m_mutex);
+    if (&thread != m_thread.lock().get() || isCancelled())
+        return;
+    for (const auto& observer : TBCAccountLoadManager::getInstance().getObservers()) {
+        if (observer->OnError)
+            observer->OnError(m_account, error);
+    }
+}

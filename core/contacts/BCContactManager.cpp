@@ -1,0 +1,89 @@
+#include "core/contacts/BCContactManager.h"
+
+#include "core/settings/BCConstants.h"
+#include "core/settings/BackedUpFile.h"
+#include "core/settings/UniqueName.h"
+
+#include <algorithm>
+
+namespace {
+
+QString contactsFile()
+{
+    return settingsDir() + "contacts.ini";
+}
+
+} // namespace
+
+void TBCContactManager::loadContacts()
+{
+    const TIniFile file = readRecovered(contactsFile());
+    // With a number of its own, that section is a contact who happens to be called so.
+    if (file.sectionExists("contacts") && !file.valueExists("contacts", "number"))
+        return loadListLayout(file);
+    for (const QString& name : file.readSections())
+        addContact(makeRef<TBCContact>(name, file.readString(name, "number")));
+}
+
+void TBCContactManager::loadListLayout(const TIniFile& file)
+{
+    for (int i = 0;; ++i) {
+        const QString prefix = "contact_" + QString::number(i);
+        if (!file.valueExists("contacts", prefix + "_name"))
+            return;
+        const QString name = file.readString("contacts", prefix + "_name");
+        const QString number = file.readString("contacts", prefix + "_nr");
+
+        // The list could hold names that the sections of the next save cannot.
+        const auto contact = makeRef<TBCContact>(name, number);
+        if (const QString storable = TIniFile::storableSectionName(name); storable.isEmpty() || storable != name)
+            contact->setName(makeUniqueName(contact, storable.isEmpty() ? number : storable));
+        if (!contact->getName().isEmpty())
+            addContact(contact);
+    }
+}
+
+void TBCContactManager::saveContacts() const
+{
+    TIniFile file(contactsFile(), "");
+    for (const auto& [key, contact] : m_contacts)
+        file.writeString(contact->getName(), "number", contact->getNumber());
+    saveThroughBackup(file);
+}
+
+void TBCContactManager::addContact(const Ref<IContact>& contact)
+{
+    // The hint is right for every contact of a file that this class has saved.
+    m_contacts.insert_or_assign(m_contacts.end(), contact->getName().toLower(), contact);
+}
+
+Ref<IContact> TBCContactManager::findContact(const QString& text) const
+{
+    const Ref<IContact> named = findContactByName(text);
+    return named ? named : findContactByNumber(text);
+}
+
+Ref<IContact> TBCContactManager::findContactByName(const QString& name) const
+{
+    const auto entry = m_contacts.find(name.toLower());
+    return entry == m_contacts.end() ? Ref<IContact>() : entry->second;
+}
+
+Ref<IContact> TBCContactManager::findContactByNumber(const QString& number) const
+{
+    const auto entry = std::ranges::find(m_contacts, number, [](const auto& each) { return each.second->getNumber(); });
+    return entry == m_contacts.end() ? Ref<IContact>() : entry->second;
+}
+
+QString TBCContactManager::makeUniqueName(const Ref<IContact>& contact, const QString& wish) const
+{
+    const QString name = TIniFile::storableSectionName(wish);
+    if (name == contact->getName())
+        return name;
+    return firstFreeName(name, [this](const QString& candidate) { return bool(findContactByName(candidate)); });
+}
+
+bool TBCContactManager::isValidNumber(const QString& number)
+{
+    return number.size() == 10 && std::ranges::all_of(number, [](QChar c) { return c >= u'0' && c <= u'9'; });
+}

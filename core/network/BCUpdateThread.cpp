@@ -1,0 +1,79 @@
+#include "core/network/BCUpdateThread.h"
+
+#include "core/network/BCUtils.h"
+#include "core/settings/BCSettings.h"
+#include "platform/system/Exception.h"
+#include "platform/system/Files.h"
+#include "platform/system/Process.h"
+#include "platform/system/StoredText.h"
+
+#include <algorithm>
+
+namespace {
+
+int parsePiece(const QString& piece)
+{
+    if (piece.isEmpty() || !std::ranges::all_of(piece, [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return 0;
+    bool fits = false;
+    const int number = piece.toInt(&fits);
+    if (!fits)
+        throw Exception(QString("\"%1\" is too large for a version number.").arg(piece));
+    return number;
+}
+
+QString withoutLineBreaks(const QByteArray& bytes)
+{
+    return decodeStoredText(bytes).remove(u'\r').remove(u'\n');
+}
+
+QString installedVersion()
+{
+    const auto content = readFile(executableFolder() + "version");
+    if (!content)
+        throw Exception("The installed version is unknown.");
+    return withoutLineBreaks(content->split('\n').first());
+}
+
+} // namespace
+
+TKPFileVersion parseVersion(const QString& text)
+{
+    return {parsePiece(text.section(u'.', 0, 0)), parsePiece(text.section(u'.', 1, 1)),
+            parsePiece(text.section(u'.', 2, 2)), parsePiece(text.section(u'.', 3))};
+}
+
+bool isOlderVersion(const TKPFileVersion& a, const TKPFileVersion& b)
+{
+    return a < b;
+}
+
+void TBCUpdateThread::doExecute()
+{
+    status("Checking for updates...");
+    try {
+        check();
+    } catch (...) {
+        m_failed = true;
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    status({});
+}
+
+void TBCUpdateThread::check()
+{
+    const QString url = TBCSettings::getInstance().getUpdateUrl() + "version.txt";
+    const QString published = withoutLineBreaks(TBCUtils::createHttp(true).Get(url));
+    const QString installed = installedVersion();
+    if (!isOlderVersion(parseVersion(installed), parseVersion(published)) || Terminated())
+        return;
+    status("Found update: " + published);
+    if (OnUpdateFound)
+        OnUpdateFound(installed, published);
+}
+
+void TBCUpdateThread::status(const QString& text) const
+{
+    if (OnStatus)
+        OnStatus(text);
+}

@@ -1,0 +1,192 @@
+#include "core/network/HttpClient.h"
+
+#include "platform/system/Exception.h"
+
+#include <QDeadlineTimer>
+#include <QScopeGuard>
+
+#include <curl/curl.h>
+#include <openssl/ssl.h>
+
+namespace {
+
+constexpr int maxRedirects = 15;
+constexpr int pollMilliseconds = 50;
+
+CURL* newHandle()
+{
+    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    CURL* curl = ready ? curl_easy_init() : nullptr;
+    if (!curl)
+        throw Exception("Could not load SSL library.");
+    return curl;
+}
+
+CURLcode limitVerifyDepth(CURL*, void* context, void*)
+{
+    SSL_CTX_set_verify_depth(static_cast<SSL_CTX*>(context), 2);
+    return CURLE_OK;
+}
+
+bool isHttps(const QByteArray& url)
+{
+    return url.toLower().startsWith("https://");
+}
+
+} // namespace
+
+/// One request, without its redirects. The caller's code runs between libcurl's steps, never inside them, so that it
+/// may raise and handle events.
+class THttpClient::Request {
+public:
+    Request(THttpClient& client, const QByteArray& url, bool httpsOnly)
+        : m_client(client)
+        , m_curl(client.m_curl.get())
+    {
+        set(CURLOPT_URL, url.constData());
+        set(CURLOPT_PROTOCOLS_STR, httpsOnly ? "https" : "http,https");
+        set(CURLOPT_USERAGENT, qUtf8Printable(client.UserAgent));
+        set(CURLOPT_HTTPHEADER, m_headers.get());
+        set(CURLOPT_COOKIEFILE, "");
+        set(CURLOPT_NOSIGNAL, 1L);
+        set(CURLOPT_ERRORBUFFER, m_error);
+        set(CURLOPT_WRITEFUNCTION, &Request::onBody);
+        set(CURLOPT_WRITEDATA, this);
+        set(CURLOPT_HEADERFUNCTION, &Request::onHeader);
+        set(CURLOPT_HEADERDATA, this);
+        set(CURLOPT_SSL_CTX_FUNCTION, &limitVerifyDepth);
+        if (const QByteArray certificates = qgetenv("SSL_CERT_FILE"); !certificates.isEmpty())
+            set(CURLOPT_CAINFO, certificates.constData());
+        useProxy(client.Proxy);
+    }
+
+    ~Request() { curl_easy_reset(m_curl); }
+
+    /// The address that the server redirects to; empty once the body has been written.
+    QByteArray perform(const std::function<void(QByteArrayView)>& write)
+    {
+        const std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi(curl_multi_init(), curl_multi_cleanup);
+        curl_multi_add_handle(multi.get(), m_curl);
+        const auto detach = qScopeGuard([&] { curl_multi_remove_handle(multi.get(), m_curl); });
+
+        heardFromServer();
+        for (int running = 1; running > 0;) {
+            curl_multi_poll(multi.get(), nullptr, 0, pollMilliseconds, nullptr);
+            if (const CURLMcode code = curl_multi_perform(multi.get(), &running); code != CURLM_OK)
+                throw Exception(curl_multi_strerror(code));
+            if (running > 0 && m_silence.hasExpired())
+                throw Exception("The server did not answer in time.");
+            deliver(write);
+        }
+
+        int waiting = 0;
+        if (const CURLcode code = curl_multi_info_read(multi.get(), &waiting)->data.result; code != CURLE_OK)
+            throw Exception(*m_error ? m_error : curl_easy_strerror(code));
+        if (const char* target = info<char*>(CURLINFO_REDIRECT_URL))
+            return target;
+        if (!succeeded())
+            throw Exception(QString("The server answered with status %1.").arg(info<long>(CURLINFO_RESPONSE_CODE)));
+        return {};
+    }
+
+private:
+    template <typename Value>
+    void set(CURLoption option, Value value)
+    {
+        curl_easy_setopt(m_curl, option, value);
+    }
+
+    template <typename Value>
+    Value info(CURLINFO what) const
+    {
+        Value value{};
+        curl_easy_getinfo(m_curl, what, &value);
+        return value;
+    }
+
+    void useProxy(const std::optional<THttpProxy>& proxy)
+    {
+        // Empty texts, unlike none, keep the environment from having a say.
+        set(CURLOPT_NOPROXY, "");
+        set(CURLOPT_PROXY, proxy ? qUtf8Printable(proxy->host) : "");
+        if (!proxy)
+            return;
+        if (proxy->host.isEmpty() || proxy->port < 1 || proxy->port > 65535)
+            throw Exception("The proxy configuration must contain at least the host and port settings.");
+        set(CURLOPT_PROXYPORT, long(proxy->port));
+        if (proxy->username.isEmpty())
+            return;
+        // With a choice of methods, libcurl waits for the proxy to ask.
+        set(CURLOPT_PROXYAUTH, CURLAUTH_ANY);
+        set(CURLOPT_PROXYUSERNAME, qUtf8Printable(proxy->username));
+        set(CURLOPT_PROXYPASSWORD, qUtf8Printable(proxy->password));
+    }
+
+    bool succeeded() const { return info<long>(CURLINFO_RESPONSE_CODE) / 100 == 2; }
+    void heardFromServer() { m_silence.setRemainingTime(m_client.ReadTimeout); }
+
+    void deliver(const std::function<void(QByteArrayView)>& write)
+    {
+        if (!m_pending.isEmpty()) {
+            if (m_received == 0 && m_client.OnWorkBegin)
+                m_client.OnWorkBegin(std::max<qint64>(0, info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T)));
+            m_received += m_pending.size();
+            write(std::exchange(m_pending, {}));
+        }
+        if (m_client.OnWork)
+            m_client.OnWork(m_received);
+    }
+
+    static size_t onHeader(char*, size_t, size_t count, void* request)
+    {
+        static_cast<Request*>(request)->heardFromServer();
+        return count;
+    }
+
+    static size_t onBody(char* bytes, size_t, size_t count, void* request)
+    {
+        auto& self = *static_cast<Request*>(request);
+        self.heardFromServer();
+        if (self.succeeded())
+            self.m_pending.append(bytes, qsizetype(count));
+        return count;
+    }
+
+    THttpClient& m_client;
+    CURL* m_curl;
+    const std::unique_ptr<curl_slist, void (*)(curl_slist*)> m_headers{
+        curl_slist_append(curl_slist_append(nullptr, "Connection: Keep-Alive"),
+                          "Content-Type: application/x-www-form-urlencoded"),
+        curl_slist_free_all};
+    char m_error[CURL_ERROR_SIZE] = {};
+    QDeadlineTimer m_silence;
+    QByteArray m_pending;
+    qint64 m_received = 0;
+};
+
+THttpClient::THttpClient()
+    : m_curl(newHandle(), curl_easy_cleanup)
+{
+}
+
+QByteArray THttpClient::Get(const QString& url)
+{
+    QByteArray body;
+    Get(url, [&](QByteArrayView piece) { body.append(piece); });
+    return body;
+}
+
+void THttpClient::Get(const QString& url, const std::function<void(QByteArrayView)>& write)
+{
+    bool httpsOnly = HttpsOnly;
+    QByteArray next = url.toUtf8();
+    for (int redirects = 0; redirects <= maxRedirects; ++redirects) {
+        if (httpsOnly && !isHttps(next))
+            throw Exception(QString("\"%1\" is no https address.").arg(QString::fromUtf8(next)));
+        httpsOnly = isHttps(next);
+        next = Request(*this, next, httpsOnly).perform(write);
+        if (next.isEmpty())
+            return;
+    }
+    throw Exception("The server redirects too often.");
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/system/IniFile.h"
+
+// While accounts.ini or contacts.ini is being saved, the earlier content lies beside it, in the same name with a "~".
+// A backup that is still there at the next start is put back.
+
+QString backupNameOf(const QString& fileName);
+
+/// Reads the file, after putting its backup in its place if there is one.
+TIniFile readRecovered(const QString& fileName);
+
+/// Raises on failure, which leaves the earlier content in force.
+void saveThroughBackup(const TIniFile& file);

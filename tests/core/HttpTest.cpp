@@ -1,0 +1,146 @@
+#include "core/network/BCUtils.h"
+
+#include "core/settings/BCSettings.h"
+#include "platform/system/Files.h"
+#include "tests/support/CoreTest.h"
+#include "tests/support/WebServer.h"
+
+#include <QProcess>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class Http : public CoreTest {
+protected:
+    static QByteArray get(const QString& url) { return TBCUtils::createHttp(true).Get(url); }
+};
+
+/// A real proxy that wants the user "me" with the password "secret".
+class Tinyproxy {
+public:
+    Tinyproxy()
+    {
+        const QString config = Sandbox::path("tinyproxy.conf");
+        writeFile(config, QString("Port %1\nListen 127.0.0.1\nBasicAuth me secret\nLogFile \"%2\"\nLogLevel Info\n")
+                              .arg(port)
+                              .arg(m_log)
+                              .toUtf8());
+        m_process.start("tinyproxy", {"-d", "-c", config});
+        EXPECT_TRUE(waitUntil([this] { return log().contains("Accepting connections"); }));
+    }
+    ~Tinyproxy()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+
+    QByteArray log() const { return readFile(m_log).value_or(""); }
+
+    const int port = WebServer().port();
+
+private:
+    const QString m_log = Sandbox::path("tinyproxy.log");
+    QProcess m_process;
+};
+
+void useProxy(int port, const QString& password)
+{
+    TBCSettings& settings = TBCSettings::getInstance();
+    settings.setProxyEnabled(true);
+    settings.setProxyHost("127.0.0.1");
+    settings.setProxyPort(port);
+    settings.setProxyUsername("me");
+    settings.setProxyPassword(password);
+}
+
+} // namespace
+
+TEST_F(Http, SendsItsAgentAndKeepsCookiesThroughARedirectWithoutAnyProxy)
+{
+    qputenv("http_proxy", "http://127.0.0.1:1");
+    useProxy(1, "");
+    TBCSettings::getInstance().setProxyEnabled(false);
+    WebServer server;
+    server.on("/", [](const auto&, auto& response) {
+        response.set_header("Set-Cookie", "k=v");
+        response.set_content("moved", "text/plain");
+        response.set_redirect("/echo");
+    });
+    server.on("/echo", [](const auto& request, auto& response) {
+        response.body = request.get_header_value("User-Agent") + request.get_header_value("Cookie");
+    });
+    EXPECT_EQ(get(server.url()),
+              "Mozilla/3.0 (compatible; Quillpost v2.2.1; https://quillpost.example/index.php?page=quillpost)k=v");
+}
+
+TEST_F(Http, AMisbehavingServerIsAnError)
+{
+    WebServer plain;
+    WebServer secure(WebServer::Tls);
+    plain.serve("/", "plain");
+    secure.serve("/", "secure");
+    plain.redirect("/up", secure.url());
+    EXPECT_EQ(get(plain.url("/up")), "secure");
+
+    secure.redirect("/down", plain.url());
+    plain.redirect("/up-down", secure.url("/down"));
+    plain.redirect("/circle", "/circle");
+    plain.redirect("/file", "file:///etc/passwd");
+    plain.cutShort("/cut");
+    const std::pair<const char*, const char*> cases[] = {
+        {"/up-down", "no https address"}, {"/circle", "redirects too often"}, {"/file", "not supported"},
+        {"/cut", "transfer closed"},      {"/missing", "status 404"},
+    };
+    for (const auto& c : cases)
+        EXPECT_THAT([&] { get(plain.url(c.first)); }, raises(c.second));
+
+    qunsetenv("SSL_CERT_FILE");
+    EXPECT_THAT([&] { get(secure.url()); }, raises("certificate"));
+    const WebServer impostor(WebServer::Tls, "127.0.0.2");
+    EXPECT_THAT([&] { get(impostor.url()); }, raises("certificate subject name"));
+}
+
+TEST_F(Http, TheTimeOutIsForSilenceNotForTheWholeDownload)
+{
+    WebServer server;
+    server.keepSilent("/silent");
+    server.on("/slow", [](const auto&, httplib::Response& response) {
+        response.set_content_provider(30, "text/plain", [](size_t, size_t, httplib::DataSink& sink) {
+            std::this_thread::sleep_for(50ms);
+            return sink.write("x", 1);
+        });
+    });
+    THttpClient http = TBCUtils::createHttp(false);
+    EXPECT_EQ(http.ReadTimeout, 10s);
+    http.ReadTimeout = 1s;
+    EXPECT_EQ(http.Get(server.url("/slow")).size(), 30);
+    EXPECT_THAT([&] { http.Get(server.url("/silent")); }, raises("did not answer in time"));
+}
+
+TEST_F(Http, GoesThroughARealProxyWithItsPassword)
+{
+    qputenv("no_proxy", "*");
+    const Tinyproxy proxy;
+    WebServer plain;
+    WebServer secure(WebServer::Tls);
+    plain.on("/", [](const auto& request, auto& response) { response.body = request.get_header_value("Via"); });
+    secure.serve("/", "secure");
+
+    useProxy(proxy.port, "secret");
+    EXPECT_TRUE(get(plain.url()).contains("tinyproxy"));
+    EXPECT_EQ(get(secure.url()), "secure");
+    EXPECT_TRUE(proxy.log().contains("CONNECT 127.0.0.1"));
+    useProxy(proxy.port, "wrong");
+    EXPECT_THROW(get(plain.url()), Exception);
+}
+
+TEST_F(Http, AProxyThatDoesNotAskGetsNoPassword)
+{
+    WebServer proxy;
+    proxy.on("http://127.0.0.1:1/", [](const auto& request, auto& response) {
+        response.body = '<' + request.get_header_value("Proxy-Authorization") + '>';
+    });
+    useProxy(proxy.port(), "secret");
+    EXPECT_EQ(get("http://127.0.0.1:1/"), "<>");
+}

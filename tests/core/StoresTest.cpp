@@ -1,0 +1,103 @@
+#include "core/BCGatewayManager.h"
+#include "core/accounts/BCAccountManager.h"
+#include "core/contacts/BCContactManager.h"
+#include "core/settings/BCSettings.h"
+#include "platform/system/Files.h"
+#include "tests/support/CoreTest.h"
+
+using testing::ElementsAre;
+using testing::Key;
+
+namespace {
+
+class Accounts : public CoreTest {
+protected:
+    const Ref<IGateway> gateway = TBCGatewayManager::getInstance().loadGateway(SCRIPTED_GATEWAY);
+};
+
+using Contacts = CoreTest;
+
+} // namespace
+
+TEST_F(Accounts, ThoseThatCannotBeReadAreReportedAndSurviveASave)
+{
+    store("accounts.ini", "half written");
+    store("accounts.ini~", "[default]\nx=1\n[Home]\ngateway=r&d GATEWAY\nown=1\n[Lost]\ngateway=Gone\n"
+                           "[Bad]\ngateway=R&D gateway\n[Old]\ngateway=R&D gateway\n");
+    gatewayScript().on("Bad.loadSettings", [] { throw Exception("No password"); });
+    TBCAccountManager manager;
+    EXPECT_THAT(manager.getAccounts(), ElementsAre(Key("Home"), Key("Old")));
+    EXPECT_THAT(manager.erroneousAccounts(),
+                ElementsAre(testing::FieldsAre("Lost", "Unknown gateway in account definition [gateway: 'Gone', "
+                                                       "account: 'Lost']"),
+                            testing::FieldsAre("Bad", "No password")));
+
+    const auto renamed = manager.getAccount("Old");
+    renamed->setName("Between");
+    renamed->setName("Default");
+    manager.saveAccounts();
+    EXPECT_EQ(stored("accounts.ini").replace("\r\n", "|"),
+              "[Home]|gateway=R&D gateway|own=1|[Lost]|gateway=Gone|[Bad]|gateway=R&D gateway|"
+              "[Default]|gateway=R&D gateway|");
+    EXPECT_EQ(stored("accounts.ini~"), "(none)");
+    EXPECT_THAT(TBCAccountManager().getAccounts(), ElementsAre(Key("Default"), Key("Home")));
+}
+
+TEST_F(Accounts, UniqueNamesAreFreeAndStorable)
+{
+    store("accounts.ini", "[home]\ngateway=R&D gateway\n[HOME{1}]\ngateway=Gone\n");
+    const TBCAccountManager manager;
+    const std::pair<const char*, const char*> cases[] = {
+        {"Home]", "Home{2}"}, {"default", "default{1}"}, {"Default", "Default"},
+        {" a\r\nb ", "ab"},   {"]", "R&D gateway"},
+    };
+    for (const auto& [wish, name] : cases)
+        EXPECT_EQ(manager.makeUniqueName(gateway->createAccount(), wish), name);
+    for (const char* wish : {"home", ""})
+        EXPECT_EQ(manager.makeUniqueName(manager.getAccount("home"), wish), "home");
+}
+
+TEST_F(Accounts, TheActiveOneIsFoundByItsExactName)
+{
+    storeAccounts({"'Home'"});
+    TBCSettings& settings = TBCSettings::getInstance();
+    const auto home = TBCAccountManager::getInstance().getAccount("'Home'");
+    settings.setLastActiveAccount(home);
+    EXPECT_EQ(settings.getLastActiveAccount(), home);
+    setOption("general", "lastActiveAccount", "\"'home'\"");
+    EXPECT_FALSE(settings.getLastActiveAccount());
+}
+
+TEST_F(Contacts, AreFoundByNameBeforeNumber)
+{
+    store("contacts.ini", "[Ann]\nnumber=0790000001\n[0790000001]\nnumber=0790000002\n[Zo\xEB]\n");
+    TBCContactManager book;
+    EXPECT_EQ(book.findContact("0790000001")->getNumber(), "0790000002");
+    EXPECT_EQ(book.findContact("ZOË")->getName(), "Zoë");
+    EXPECT_FALSE(book.findContact(" 0790000002"));
+    EXPECT_EQ(book.makeUniqueName(makeRef<TBCContact>(), " aN]n\n"), "aNn{1}");
+    EXPECT_EQ(book.makeUniqueName(book.findContact("ann"), "Ann"), "Ann");
+
+    book.addContact(makeRef<TBCContact>("ANN", "0790000003"));
+    EXPECT_EQ(book.getContacts().size(), 3u);
+    EXPECT_TRUE(book.isValidNumber("0790000003"));
+    for (const char* number : {"079000000", "07900000033", "079000000x"})
+        EXPECT_FALSE(book.isValidNumber(number)) << number;
+}
+
+TEST_F(Contacts, TheListLayoutIsReadUpToAGapAndSavedAsSections)
+{
+    store("contacts.ini", "[contacts]\ncontact_0_name=Contacts\ncontact_0_nr=1\ncontact_1_name=a]b\ncontact_2_name=\n"
+                          "contact_2_nr=3\ncontact_4_name=beyond\n");
+    TBCContactManager().saveContacts();
+    EXPECT_EQ(stored("contacts.ini").replace("\r\n", "|"), "[3]|number=3|[ab]|number=|[Contacts]|number=1|");
+    EXPECT_EQ(TBCContactManager().getContacts().size(), 3u);
+}
+
+TEST_F(Contacts, AFileThatCannotBeReadYieldsNoStoreThatCouldWriteOverIt)
+{
+    for (const char* name : {"contacts.ini", "accounts.ini"})
+        createFolder(settingsDir() + name);
+    EXPECT_THAT([] { TBCContactManager::getInstance(); }, raises("Could not read"));
+    EXPECT_THAT([] { TBCAccountManager::getInstance(); }, raises("Could not read"));
+}
