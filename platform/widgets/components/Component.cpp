@@ -22,3 +22,11 @@ TComponent::TComponent(QObject* owner)
     if (const TStorable* storable = of(owner))
         SetDesigning(storable->Designing());
 }
+
+void TComponent::AnnounceInsertion(QObject& component)
+{
+    for (const QObject* owner = component.parent(); owner; owner = owner->parent()) {
+        for (TComponent* listener : owner->findChildren<TComponent*>(Qt::FindDirectChildrenOnly))
+            listener->ComponentInserted(component);
+    }
+}

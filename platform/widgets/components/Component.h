@@ -56,4 +56,10 @@ public:
     explicit TComponent(QObject* owner = nullptr);
 
     QObjectList GetChildren() const override { return storedChildrenOf(*this); }
+
+    /// Tells the components that belong to the same form of a new one.
+    static void AnnounceInsertion(QObject& component);
+
+protected:
+    virtual void ComponentInserted(QObject&) {}
 };

@@ -1,6 +1,7 @@
 #include "platform/widgets/controls/Control.h"
 
 #include "platform/widgets/components/Filer.h"
+#include "platform/widgets/docking/DockTree.h"
 #include "platform/widgets/forms/Form.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,8 @@ TControl::TControl(QWidget& widget)
         m_biDiMode.value = parent->BiDiMode();
     }
 }
+
+TControl::~TControl() = default;
 
 QWidget* TControl::clientWidgetOf(QWidget* parent)
 {
@@ -44,6 +47,7 @@ void TControl::SetParent(TControl* parent)
     if (parent == previous)
         return;
     const QRect geometry = m_widget.geometry();
+    const bool visible = m_visible;
     m_widget.setParent(parent ? parent->ClientWidget() : nullptr);
     m_widget.setGeometry(geometry);
     m_anchorRule.reset();
@@ -51,7 +55,9 @@ void TControl::SetParent(TControl* parent)
         previous->Realign();
     if (parent) {
         InheritFrom(*parent);
-        ShowWidget(m_visible);
+        // Qt hides a widget that changes its parent, and a form takes note of that.
+        m_visible = visible;
+        ShowWidget(visible);
         parent->Realign();
     }
     ParentChanged();
@@ -112,6 +118,8 @@ void TControl::noteVisible(bool visible)
         return;
     if (TControl* parent = Parent())
         parent->Realign();
+    if (TControl* site = HostDockSite())
+        site->DockNotification(*this);
     VisibleChanged();
 }
 
@@ -127,7 +135,50 @@ void TControl::SetCaption(const QString& caption)
     if (!assign(m_caption, caption))
         return;
     m_widget.setAccessibleName(caption);
+    if (TControl* site = HostDockSite())
+        site->DockNotification(*this);
     TextChanged();
+}
+
+QMenu* TControl::PopupMenu() const
+{
+    return static_cast<QMenu*>(m_popupMenu.data());
+}
+
+void TControl::SetPopupMenu(QMenu* menu)
+{
+    m_popupMenu = menu;
+}
+
+void TControl::SetAction(TAction* action)
+{
+    if (m_action)
+        m_action->disconnect(&m_widget);
+    m_action = action;
+    if (!action)
+        return;
+    // A layout's own values win over the action's.
+    ActionChange({action->State(), Loading() ? std::optional(TActionState()) : std::nullopt});
+    QObject::connect(action, &TAction::OnChange, &m_widget, [this, before = action->State()]() mutable {
+        ActionChange({m_action->State(), std::exchange(before, m_action->State())});
+    });
+}
+
+void TControl::ActionChange(const TActionChange& change)
+{
+    if (change.takes(&TActionState::Caption, Caption()))
+        SetCaption(change.now.Caption);
+    if (change.takes(&TActionState::Hint, Hint()))
+        SetHint(change.now.Hint);
+    if (change.takes(&TActionState::Enabled, Enabled()))
+        SetEnabled(change.now.Enabled);
+    if (change.takes(&TActionState::Visible, Visible()))
+        SetVisible(change.now.Visible);
+}
+
+bool TControl::ExecuteAction(TAction& action)
+{
+    return std::ranges::any_of(Controls(), [&](TControl* child) { return child->ExecuteAction(action); });
 }
 
 bool TControl::beforeEvent(QEvent& event)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/widgets/components/Component.h"
+#include "platform/widgets/components/Action.h"
 #include "platform/widgets/controls/ControlTypes.h"
 #include "platform/widgets/controls/Placement.h"
 #include "platform/widgets/graphics/Font.h"
@@ -9,8 +9,11 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+class QMenu;
+class TDockTree;
 class TForm;
 
 /// What every control has beyond its Qt widget: bounds with alignment and anchors, colour and font taken from the
@@ -48,6 +51,13 @@ public:
     void SetCaption(const QString& caption);
     QString Hint() const { return m_hint; }
     void SetHint(const QString& hint) { m_hint = hint; }
+
+    QMenu* PopupMenu() const;
+    void SetPopupMenu(QMenu* menu);
+    TAction* Action() const { return m_action; }
+    void SetAction(TAction* action);
+    /// True if this control or one inside it has carried out an action that has no handler of its own.
+    virtual bool ExecuteAction(TAction& action);
 
     // What a control takes from its parent until it is given a value of its own (ControlAppearance.cpp)
 
@@ -132,18 +142,38 @@ public:
     void SetTabStop(bool tabStop);
     int TabOrder() const;
     void SetTabOrder(int order);
-    /// Moves on as the Tab key would, once the present event is over.
-    void PostTabKey();
+    /// If the character is Enter, clears it and moves on as the Tab key would, once the present event is over.
+    bool TurnEnterIntoTab(char32_t& character);
 
     /// Runs `DoExit` and `DoEnter` on the controls that the focus of this window has left and reached.
     void TrackFocus();
 
     // Input (ControlInput.cpp)
 
+    /// Raises `OnClick` or, without a handler, executes the action.
     virtual void Click();
+
+    // Dragging and docking (ControlDragging.cpp)
+
+    TDragMode DragMode() const { return m_dragMode; }
+    void SetDragMode(TDragMode mode) { m_dragMode = mode; }
+    TDragKind DragKind() const { return m_dragKind; }
+    void SetDragKind(TDragKind kind) { m_dragKind = kind; }
+    Qt::CursorShape DragCursor() const { return m_dragCursor; }
+    void SetDragCursor(Qt::CursorShape cursor) { m_dragCursor = cursor; }
+    void BeginDrag(bool immediate);
+    bool Dragging() const;
+
+    bool DockSite() const { return m_dockSite; }
+    void SetDockSite(bool site);
+    TControl* HostDockSite() const { return of(m_hostDockSite); }
+    QList<TControl*> DockClients() const;
+    /// Docks the control in a site or, with none, lets it float. False if its present site does not let it go.
+    bool ManualDock(TControl* site);
 
 protected:
     explicit TControl(QWidget& widget);
+    ~TControl() override;
 
     /// The widget to put a child of `parent` in.
     static QWidget* clientWidgetOf(QWidget* parent);
@@ -163,6 +193,9 @@ protected:
     /// Shows `Color` and the font's colour on a widget that Qt paints.
     virtual void UpdatePalette();
     virtual void ShowWidget(bool visible);
+
+    virtual void ActionChange(const TActionChange& change);
+    virtual bool HasClickHandler() const = 0;
 
     /// Narrows the client rectangle to the room for aligned children.
     virtual void AdjustClientRect(TRect& rect) const;
@@ -200,6 +233,22 @@ protected:
     virtual bool DialogKey(int key, Qt::KeyboardModifiers modifiers);
     virtual bool DialogChar(char32_t character);
 
+    virtual void DragOver(TControl& source, QPoint position, TDragState state, bool& accept)
+    {
+        OnDragOver(source, position, state, accept);
+    }
+    virtual void DragDrop(TControl& source, QPoint position) { OnDragDrop(source, position); }
+    virtual void GetSiteInfo(TControl& client, bool& canDock) { OnGetSiteInfo(client, canDock); }
+    /// Gives a control that docks here its parent.
+    virtual void DockClient(TControl& client);
+    /// A client has left the site; `formerParent` held it.
+    virtual void DockClientLeft(TControl* /*formerParent*/) { Realign(); }
+    /// A client's caption or visibility has changed.
+    virtual void DockNotification(TControl& /*client*/) { m_widget.update(); }
+    /// What arranges a site's clients; without one they keep their bounds.
+    virtual std::unique_ptr<TDockTree> CreateDockManager();
+    const TDockTree* DockManager() const { return m_dockManager.get(); }
+
     /// Whether releasing the left button inside runs `Click`.
     void SetClickEvents(bool on) { m_clickEvents = on; }
     /// Whether a second quick press runs `DblClick`; otherwise it is a press like the first.
@@ -224,10 +273,21 @@ protected:
     virtual void OnMouseWheelUp(const TMouse& mouse, bool& handled) = 0;
     virtual void OnMouseWheelDown(const TMouse& mouse, bool& handled) = 0;
     virtual void OnContextPopup(QPoint position, bool& handled) = 0;
+    virtual void OnStartDrag() = 0;
+    virtual void OnDragOver(TControl& source, QPoint position, TDragState state, bool& accept) = 0;
+    virtual void OnDragDrop(TControl& source, QPoint position) = 0;
+    virtual void OnEndDrag(TControl* target, QPoint position) = 0;
+    virtual void OnStartDock() = 0;
+    virtual void OnGetSiteInfo(TControl& client, bool& canDock) = 0;
+    virtual void OnDockOver(TControl& client, QPoint position, TDragState state, bool& accept) = 0;
+    virtual void OnUnDock(TControl& client, TControl* newSite, bool& allow) = 0;
+    virtual void OnDockDrop(TControl& client) = 0;
+    virtual void OnEndDock(TControl* site, QPoint position) = 0;
 
 private:
     template <typename QtWidget>
     friend class TControlOn;
+    friend class DragSession;
     friend class TForm;
 
     template <typename Value>
@@ -266,6 +326,8 @@ private:
     QString m_hint;
     bool m_enabled = true;
     bool m_visible = true;
+    QPointer<QWidget> m_popupMenu;
+    QPointer<TAction> m_action;
 
     Inheritable<TColor> m_color{clWindow, false};
     Inheritable<TFont> m_font{};
@@ -287,4 +349,11 @@ private:
     bool m_clickEvents = true;
     bool m_doubleClicks = true;
     bool m_clickPending = false;
+
+    TDragMode m_dragMode = dmManual;
+    TDragKind m_dragKind = dkDrag;
+    Qt::CursorShape m_dragCursor = Qt::DragMoveCursor;
+    bool m_dockSite = false;
+    QPointer<QWidget> m_hostDockSite;
+    std::unique_ptr<TDockTree> m_dockManager;
 };

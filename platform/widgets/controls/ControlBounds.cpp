@@ -1,5 +1,6 @@
 #include "platform/widgets/controls/Control.h"
 
+#include "platform/widgets/docking/DockTree.h"
 #include "platform/widgets/forms/Guarded.h"
 
 #include <QScopedValueRollback>
@@ -136,6 +137,8 @@ void TControl::Realign()
 void TControl::AlignControls(TRect rect)
 {
     AdjustClientRect(rect);
+    if (m_dockManager)
+        m_dockManager->Arrange(rect);
     QList<TControl*> children = Controls();
     std::ranges::stable_sort(children, {}, [](const TControl* child) {
         return std::pair(child->m_align, distanceFromEdge(child->m_align, child->BoundsRect()));

@@ -62,9 +62,13 @@ void TControl::SetTabOrder(int order)
         placeInTabOrder(m_widget, order);
 }
 
-void TControl::PostTabKey()
+bool TControl::TurnEnterIntoTab(char32_t& character)
 {
+    if (character != U'\r')
+        return false;
+    character = 0;
     QCoreApplication::postEvent(&m_widget, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+    return true;
 }
 
 // One step at a time, looking at the focus anew after each: a handler may move it, as an edit does to refuse leaving.

@@ -1,6 +1,8 @@
 #include "platform/widgets/controls/Control.h"
 
 #include "platform/widgets/controls/Keys.h"
+#include "platform/widgets/docking/DockTree.h"
+#include "platform/widgets/menus/Menu.h"
 
 #include <QKeyEvent>
 
@@ -17,7 +19,10 @@ TMouse mouseOf(const QSinglePointEvent& event)
 
 void TControl::Click()
 {
-    OnClick();
+    if (m_action && !HasClickHandler())
+        m_action->Execute();
+    else
+        OnClick();
 }
 
 bool TControl::swallowsActivation(const QMouseEvent& event)
@@ -42,7 +47,11 @@ void TControl::handleMouse(QMouseEvent& event)
             Click();
         if (alive)
             MouseUp(mouse);
+    } else if (left && m_dragMode == dmAutomatic) {
+        BeginDrag(true);
     } else {
+        if (left && m_dockManager)
+            m_dockManager->MouseDown(mouse.position);
         mouse.doubleClick = m_doubleClicks && event.type() == QEvent::MouseButtonDblClick;
         if (left)
             m_clickPending = m_clickEvents && !mouse.doubleClick;
@@ -73,7 +82,10 @@ bool TControl::DoContextPopup(QPoint position)
 {
     bool handled = false;
     OnContextPopup(position, handled);
-    return handled;
+    auto* menu = qobject_cast<TPopupMenu*>(m_popupMenu);
+    if (!handled && menu)
+        menu->Popup(m_widget.mapToGlobal(position), &m_widget);
+    return handled || menu;
 }
 
 bool TControl::WantsKey(const QKeyEvent& event) const

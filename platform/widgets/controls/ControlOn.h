@@ -4,6 +4,7 @@
 #include "platform/widgets/controls/PublishControl.h"
 #include "platform/widgets/forms/Guarded.h"
 
+#include <QMetaMethod>
 #include <QMouseEvent>
 
 /// Makes a control of a Qt widget class, by turning the widget's events into the operations of `TControl`. The first
@@ -17,6 +18,18 @@ protected:
     {
         if (Font().Color != clWindowText)
             TControl::UpdatePalette();
+    }
+
+    /// Whether anything is connected to the event.
+    template <typename Signal>
+    bool IsAssigned(Signal signal) const
+    {
+        return this->isSignalConnected(QMetaMethod::fromSignal(signal));
+    }
+
+    bool HasClickHandler() const override
+    {
+        return this->isSignalConnected(this->metaObject()->method(this->metaObject()->indexOfSignal("OnClick()")));
     }
 
     bool event(QEvent* event) override

@@ -26,6 +26,14 @@ Q_ENUM_NS(TBorderStyle)
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 Q_ENUM_NS(TScrollStyle)
 
+enum TDragMode { dmManual, dmAutomatic };
+Q_ENUM_NS(TDragMode)
+
+enum TDragKind { dkDrag, dkDock };
+Q_ENUM_NS(TDragKind)
+
+enum TDragState { dsDragEnter, dsDragLeave, dsDragMove };
+
 } // namespace ControlTypes
 
 /// Limits of a control's size; 0 is no limit.

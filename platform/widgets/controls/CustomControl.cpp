@@ -1,6 +1,6 @@
 #include "platform/widgets/controls/CustomControl.h"
 
-#include "platform/widgets/graphics/Canvas.h"
+#include "platform/widgets/docking/DockTree.h"
 
 TCustomControl::TCustomControl(QWidget* parent)
     : TControlOn(parent)
@@ -20,4 +20,6 @@ void TCustomControl::paintEvent(QPaintEvent*)
     canvas.Font = Font();
     EraseBackground(canvas);
     Paint(canvas);
+    if (DockManager())
+        DockManager()->PaintSite(canvas);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMenu>
+
 // clang-format off
 
 /// Publishes the properties and events of `TControl` in a class made with `TControlOn`. It goes after Q_OBJECT.
@@ -26,6 +28,10 @@
     Q_PROPERTY(bool Visible READ Visible WRITE SetVisible) \
     Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder) \
     Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop) \
+    Q_PROPERTY(QMenu* PopupMenu READ PopupMenu WRITE SetPopupMenu) \
+    Q_PROPERTY(TDragMode DragMode READ DragMode WRITE SetDragMode) \
+    Q_PROPERTY(TDragKind DragKind READ DragKind WRITE SetDragKind) \
+    Q_PROPERTY(Qt::CursorShape DragCursor READ DragCursor WRITE SetDragCursor) \
 Q_SIGNALS: \
     void OnClick() override; \
     void OnDblClick() override; \
@@ -45,6 +51,16 @@ Q_SIGNALS: \
     void OnMouseWheelUp(const TMouse& mouse, bool& handled) override; \
     void OnMouseWheelDown(const TMouse& mouse, bool& handled) override; \
     void OnContextPopup(QPoint position, bool& handled) override; \
+    void OnStartDrag() override; \
+    void OnDragOver(TControl& source, QPoint position, TDragState state, bool& accept) override; \
+    void OnDragDrop(TControl& source, QPoint position) override; \
+    void OnEndDrag(TControl* target, QPoint position) override; \
+    void OnStartDock() override; \
+    void OnGetSiteInfo(TControl& client, bool& canDock) override; \
+    void OnDockOver(TControl& client, QPoint position, TDragState state, bool& accept) override; \
+    void OnUnDock(TControl& client, TControl* newSite, bool& allow) override; \
+    void OnDockDrop(TControl& client) override; \
+    void OnEndDock(TControl* site, QPoint position) override; \
 private:
 
 // clang-format on

@@ -32,6 +32,7 @@ TApplication::TApplication(int& argc, char** argv)
 TApplication::~TApplication()
 {
     DestroyForms();
+    m_hints.SetShowHint(false);
 }
 
 QList<TForm*> TApplication::Forms() const
@@ -88,6 +89,8 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
         return QApplication::notify(receiver, event);
 
     const QScopedValueRollback painting(m_paintDepth, m_paintDepth + int(event->type() == QEvent::Paint));
+    if (receiver->isWidgetType())
+        m_hints.watch(*static_cast<QWidget*>(receiver), *event);
     bool handled = true;
     guarded([&] { handled = QApplication::notify(receiver, event); });
     return handled;

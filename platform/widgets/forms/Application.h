@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/widgets/forms/Form.h"
+#include "platform/widgets/hints/Hints.h"
 
 #include <QApplication>
 
@@ -39,6 +40,8 @@ public:
     bool Terminated() const { return m_terminated; }
     void ProcessMessages() { processEvents(); }
 
+    THints& Hints() { return m_hints; }
+
     /// Raises `OnException` or, without a handler, shows the message in an error dialog.
     void HandleException(const QString& message);
 
@@ -48,6 +51,7 @@ Q_SIGNALS:
     void OnException(const QString& message);
 
 private:
+    THints m_hints;
     std::vector<std::unique_ptr<TForm>> m_forms;
     bool m_running = false;
     bool m_terminated = false;

@@ -59,11 +59,25 @@ void TForm::SetBorderIcons(TBorderIcons icons)
         updateWindowFlags();
 }
 
-void TForm::SetTopMargin(int margin)
+void TForm::SetMenu(QMenuBar* menu)
 {
     const int clientHeight = ClientHeight();
-    m_topMargin = margin;
+    if (m_menu)
+        m_menu->hide();
+    m_menu = menu;
+    if (menu)
+        menu->show();
+    m_topMargin = menu ? menu->sizeHint().height() : 0;
     SetClientHeight(clientHeight);
+}
+
+void TForm::Float(const TRect& screenBounds)
+{
+    const bool wasVisible = Visible();
+    SetParent(nullptr);
+    updateWindowFlags();
+    SetBounds(screenBounds);
+    SetVisible(wasVisible);
 }
 
 void TForm::updateWindowFlags()
@@ -110,6 +124,8 @@ void TForm::SetBounds(const TRect& bounds)
 
 void TForm::AlignControls(TRect rect)
 {
+    if (m_menu)
+        m_menu->setGeometry(0, 0, Width(), m_topMargin);
     m_client->setGeometry(rect.moved(0, m_topMargin).toQRect());
     TCustomControl::AlignControls(rect);
 }

@@ -3,6 +3,8 @@
 #include "platform/widgets/controls/CustomControl.h"
 #include "platform/widgets/forms/ModalResult.h"
 
+#include <QMenuBar>
+
 class QEventLoop;
 
 inline namespace FormTypes {
@@ -24,6 +26,7 @@ class TForm : public TCustomControl {
     Q_PROPERTY(TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
     Q_PROPERTY(TBorderIcons BorderIcons READ BorderIcons WRITE SetBorderIcons)
     Q_PROPERTY(TPosition Position READ Position WRITE SetPosition)
+    Q_PROPERTY(QMenuBar* Menu READ Menu WRITE SetMenu)
     Q_PROPERTY(int ClientWidth READ ClientWidth WRITE SetClientWidth)
     Q_PROPERTY(int ClientHeight READ ClientHeight WRITE SetClientHeight)
 
@@ -38,6 +41,10 @@ public:
     void SetBorderIcons(TBorderIcons icons);
     TPosition Position() const { return m_position; }
     void SetPosition(TPosition position) { m_position = position; }
+
+    QMenuBar* Menu() const { return m_menu; }
+    /// The client area keeps its size.
+    void SetMenu(QMenuBar* menu);
 
     int ClientWidth() const { return Width(); }
     void SetClientWidth(int width) { SetWidth(width); }
@@ -61,6 +68,9 @@ public:
     /// Cancels a modal form and hides any other, if `OnCloseQuery` allows. The main form ends the program.
     void Close();
 
+    /// Makes a docked form a window again.
+    void Float(const TRect& screenBounds);
+
     QWidget* ClientWidget() const override { return m_client; }
     TRect ClientRect() const override { return {0, 0, ClientWidth(), ClientHeight()}; }
     QObjectList GetChildren() const override;
@@ -79,8 +89,6 @@ Q_SIGNALS:
 protected:
     /// Whether the form has a task-bar button of its own, in place of staying above the window that opened it.
     void SetAppWindow(bool appWindow) { m_appWindow = appWindow; }
-    /// Keeps a strip above the client area free, for a menu bar. The client area keeps its size.
-    void SetTopMargin(int margin);
 
     bool DialogKey(int key, Qt::KeyboardModifiers modifiers) override;
     void TextChanged() override;
@@ -96,6 +104,7 @@ private:
     void prepareToAppear();
 
     QWidget* m_client;
+    QPointer<QMenuBar> m_menu;
     int m_topMargin = 0;
     TBorderStyle m_borderStyle = bsSizeable;
     TBorderIcons m_borderIcons = biSystemMenu | biMinimize | biMaximize;

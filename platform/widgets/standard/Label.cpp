@@ -1,5 +1,7 @@
 #include "platform/widgets/standard/Label.h"
 
+#include "platform/widgets/graphics/Text.h"
+
 TLabel::TLabel(QWidget* parent)
     : TControlOn(parent)
 {
@@ -36,7 +38,7 @@ void TLabel::updateAlignment()
 
 QString TLabel::ShownText() const
 {
-    return Caption().replace("\r\n", "\n").replace(u'\r', u'\n');
+    return withPlainLineBreaks(Caption());
 }
 
 void TLabel::TextChanged()

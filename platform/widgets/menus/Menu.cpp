@@ -1,0 +1,25 @@
+#include "platform/widgets/menus/Menu.h"
+
+#include "platform/widgets/menus/OwnerDrawStyle.h"
+
+TMainMenu::TMainMenu(QWidget* form)
+    : QMenuBar(form)
+{
+    setNativeMenuBar(false);
+    hide();
+    allowOwnerDrawing(*this);
+    TComponent::AnnounceInsertion(*this);
+}
+
+TPopupMenu::TPopupMenu(QWidget* owner)
+    : QMenu(owner)
+{
+    allowOwnerDrawing(*this);
+    TComponent::AnnounceInsertion(*this);
+}
+
+void TPopupMenu::Popup(QPoint position, QObject* component)
+{
+    m_popupComponent = component;
+    exec(position);
+}
