@@ -30,6 +30,16 @@ public:
         return made;
     }
     QList<TForm*> Forms() const;
+    /// The application's form of that class, which must have been made.
+    template <typename Form>
+    Form& FindForm() const
+    {
+        for (const auto& form : m_forms) {
+            if (auto* found = qobject_cast<Form*>(form.get()))
+                return *found;
+        }
+        qFatal("The application has no %s", Form::staticMetaObject.className());
+    }
     TForm* MainForm() const { return m_forms.empty() ? nullptr : m_forms.front().get(); }
     /// Frees the application's forms, the last made first.
     void DestroyForms();

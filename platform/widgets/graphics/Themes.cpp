@@ -85,6 +85,11 @@ void DrawThemed(TCanvas& canvas, TThemePart part, const TRect& rect, TThemeState
         option.lineWidth = 1;
         return drawPrimitive(canvas, QStyle::PE_PanelLineEdit, option);
     }
+    case TThemePart::EditFrame: {
+        auto option = optionFor<QStyleOptionFrame>(rect, state);
+        option.state.setFlag(QStyle::State_HasFocus, state == TThemeState::Defaulted);
+        return drawPrimitive(canvas, QStyle::PE_FrameLineEdit, option);
+    }
     case TThemePart::GroupBox:
         // The style's own group frame is a shaded panel below the title, which a caption cannot interrupt.
         return drawPrimitive(canvas, QStyle::PE_FrameLineEdit, optionFor<QStyleOptionFrame>(rect, state));
@@ -120,8 +125,8 @@ void DrawThemedCheckBox(TCanvas& canvas, const TRect& rect, Qt::CheckState check
 
 TColor ThemeColor(TThemeColor which)
 {
-    constexpr QPalette::ColorRole roles[] = {QPalette::Mid,           QPalette::Link,      QPalette::Link,
-                                             QPalette::AlternateBase, QPalette::Highlight, QPalette::Highlight,
+    constexpr QPalette::ColorRole roles[] = {QPalette::Mid,           QPalette::Link,     QPalette::Link,
+                                             QPalette::AlternateBase, QPalette::Midlight, QPalette::Highlight,
                                              QPalette::WindowText};
     return fromQColor(QApplication::palette().color(QPalette::Active, roles[int(which)]));
 }

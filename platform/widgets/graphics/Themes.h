@@ -11,6 +11,7 @@ enum class TThemePart {
     PushButton,
     ComboButton,
     Edit,
+    EditFrame,
     GroupBox,
     StatusBar,
     StatusPane,

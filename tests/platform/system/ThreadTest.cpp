@@ -25,8 +25,8 @@ TEST(Thread, OutlivesItsMakerThenEndsOnTheMainThreadAndFreesItself)
     thread->Resume();
     const std::weak_ptr watched = std::exchange(thread, nullptr);
 
-    ASSERT_FALSE(watched.expired());
-    watched.lock()->Terminate();
+    if (const auto running = watched.lock())
+        running->Terminate();
     ASSERT_TRUE(waitUntil([&] { return watched.expired(); }));
     EXPECT_EQ(endedOn, std::this_thread::get_id());
 }

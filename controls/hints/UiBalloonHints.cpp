@@ -1,0 +1,75 @@
+#include "controls/hints/UiBalloonHints.h"
+
+#include "controls/common/UiOldPropReader.h"
+#include "controls/hints/UiCustomHintWindow.h"
+#include "platform/widgets/forms/Application.h"
+
+namespace {
+
+void installWindowClass(THints::TWindowClass windowClass)
+{
+    THints& hints = Application().Hints();
+    const bool shown = hints.ShowHint();
+    hints.SetShowHint(false);
+    hints.HintWindowClass = std::move(windowClass);
+    hints.SetShowHint(shown);
+}
+
+} // namespace
+
+TBitmap TUiBalloonBitmaps::Facing(TUiHintCorner corner) const
+{
+    const TBitmap* byCorner[] = {&LowerRight, &LowerLeft, &UpperLeft, &UpperRight, &LowerRight};
+    for (const TUiHintCorner drawn : {corner, hcUpperRight, hcUpperLeft, hcLowerRight, hcLowerLeft}) {
+        if (!byCorner[drawn]->isNull())
+            return byCorner[drawn]->mirrored(isLeft(drawn) != isLeft(corner), isUpper(drawn) != isUpper(corner));
+    }
+    return {};
+}
+
+TUiBalloonHints::TUiBalloonHints(QObject* owner)
+    : TComponent(owner)
+    , m_designedPause(Application().Hints().HintPause)
+    , m_designedShortPause(Application().Hints().HintShortPause)
+{
+    if (Designing())
+        return;
+    m_previousClass = Application().Hints().HintWindowClass;
+    installWindowClass([] { return std::make_unique<TUiCustomHintWindow>(); });
+}
+
+TUiBalloonHints::~TUiBalloonHints()
+{
+    if (m_previousClass)
+        installWindowClass(m_previousClass);
+}
+
+int TUiBalloonHints::HintPause() const
+{
+    return Designing() ? m_designedPause : Application().Hints().HintPause;
+}
+
+void TUiBalloonHints::SetHintPause(int milliseconds)
+{
+    (Designing() ? m_designedPause : Application().Hints().HintPause) = milliseconds;
+}
+
+int TUiBalloonHints::HintShortPause() const
+{
+    return Designing() ? m_designedShortPause : Application().Hints().HintShortPause;
+}
+
+void TUiBalloonHints::SetHintShortPause(int milliseconds)
+{
+    (Designing() ? m_designedShortPause : Application().Hints().HintShortPause) = milliseconds;
+}
+
+void TUiBalloonHints::DefineProperties(TFiler& filer)
+{
+    filer.defineObsolete("BalloonStyle", TUiOldPropReader::ReadIdentifier);
+    filer.defineObsolete("Shadow", TUiOldPropReader::ReadBoolean);
+    filer.declareDefault("CenterThreshold", 80);
+    filer.declareDefault("FrameColor", clInfoText);
+    filer.declareDefault("HintPause", 500);
+    filer.declareDefault("HintShortPause", 0);
+}

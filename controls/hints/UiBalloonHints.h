@@ -1,0 +1,95 @@
+#pragma once
+
+#include "controls/hints/BalloonShape.h"
+#include "platform/widgets/graphics/Bitmap.h"
+#include "platform/widgets/hints/Hints.h"
+
+/// Pictures that take the place of the drawn balloon; a missing one is mirrored from another.
+struct TUiBalloonBitmaps {
+    Q_GADGET
+    Q_PROPERTY(QImage LowerRight MEMBER LowerRight)
+    Q_PROPERTY(QImage LowerLeft MEMBER LowerLeft)
+    Q_PROPERTY(QImage UpperLeft MEMBER UpperLeft)
+    Q_PROPERTY(QImage UpperRight MEMBER UpperRight)
+    Q_PROPERTY(TColor TransparentColor MEMBER TransparentColor)
+
+public:
+    TBitmap LowerRight;
+    TBitmap LowerLeft;
+    TBitmap UpperLeft;
+    TBitmap UpperRight;
+    TColor TransparentColor = clOlive;
+
+    /// Null if there is no picture at all.
+    TBitmap Facing(TUiHintCorner corner) const;
+
+    bool operator==(const TUiBalloonBitmaps&) const = default;
+};
+
+/// While it exists, the application's hints appear in a `TUiCustomHintWindow`. That takes over these settings if the
+/// component stands on a form that the application owns.
+class TUiBalloonHints : public TComponent {
+    Q_OBJECT
+    Q_PROPERTY(int HintPause READ HintPause WRITE SetHintPause)
+    Q_PROPERTY(int HintShortPause READ HintShortPause WRITE SetHintShortPause)
+    Q_PROPERTY(TAlignment Alignment READ Alignment WRITE SetAlignment)
+    Q_PROPERTY(TUiBalloonBitmaps Bitmaps READ Bitmaps WRITE SetBitmaps)
+    Q_PROPERTY(int CaptionWidth READ CaptionWidth WRITE SetCaptionWidth)
+    Q_PROPERTY(int CenterThreshold READ CenterThreshold WRITE SetCenterThreshold)
+    Q_PROPERTY(TColor Color READ Color WRITE SetColor)
+    Q_PROPERTY(TUiHintCorner Corner READ Corner WRITE SetCorner)
+    Q_PROPERTY(TFont Font READ Font WRITE SetFont)
+    Q_PROPERTY(TColor FrameColor READ FrameColor WRITE SetFrameColor)
+    Q_PROPERTY(bool ShowBalloon READ ShowBalloon WRITE SetShowBalloon)
+
+public:
+    explicit TUiBalloonHints(QObject* owner = nullptr);
+    ~TUiBalloonHints() override;
+
+    TAlignment Alignment() const { return m_alignment; }
+    void SetAlignment(TAlignment alignment) { m_alignment = alignment; }
+    TUiBalloonBitmaps Bitmaps() const { return m_bitmaps; }
+    void SetBitmaps(TUiBalloonBitmaps bitmaps) { m_bitmaps = bitmaps; }
+    int CaptionWidth() const { return m_captionWidth; }
+    void SetCaptionWidth(int width) { m_captionWidth = width; }
+    /// A control no larger than this is pointed at in its centre.
+    int CenterThreshold() const { return m_centerThreshold; }
+    void SetCenterThreshold(int threshold) { m_centerThreshold = threshold; }
+    TColor Color() const { return m_color; }
+    void SetColor(TColor color) { m_color = color; }
+    TUiHintCorner Corner() const { return m_corner; }
+    void SetCorner(TUiHintCorner corner) { m_corner = corner; }
+    TFont Font() const { return m_font; }
+    void SetFont(const TFont& font) { m_font = font; }
+    TColor FrameColor() const { return m_frameColor; }
+    void SetFrameColor(TColor color) { m_frameColor = color; }
+    bool ShowBalloon() const { return m_showBalloon; }
+    void SetShowBalloon(bool on) { m_showBalloon = on; }
+
+    /// The application's own, which stay as they are set when the component has gone.
+    int HintPause() const;
+    void SetHintPause(int milliseconds);
+    int HintShortPause() const;
+    void SetHintShortPause(int milliseconds);
+
+    void DefineProperties(TFiler& filer) override;
+
+Q_SIGNALS:
+    void OnSetHintWinSize(QSize& size, const QString& hint, TUiHintCorner corner);
+    void OnSetHintRect(TRect& rect, const QString& hint, TUiHintCorner corner);
+    void OnShowHint(QString& hint, bool& canShow, THintInfo& info);
+
+private:
+    TAlignment m_alignment = taLeftJustify;
+    TUiBalloonBitmaps m_bitmaps;
+    int m_captionWidth = 100;
+    int m_centerThreshold = 0;
+    TColor m_color = clInfoBk;
+    TUiHintCorner m_corner = hcUpperRight;
+    TFont m_font = {.Color = clInfoText};
+    TColor m_frameColor = cl3DDkShadow;
+    bool m_showBalloon = true;
+    THints::TWindowClass m_previousClass;
+    int m_designedPause;
+    int m_designedShortPause;
+};

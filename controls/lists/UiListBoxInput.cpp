@@ -1,0 +1,111 @@
+#include "controls/common/EditTypes.h"
+#include "controls/lists/UiListBox.h"
+#include "platform/widgets/forms/Application.h"
+
+#include <QScreen>
+
+void TUiCustomListBox::KeyDown(int& key, Qt::KeyboardModifiers modifiers)
+{
+    if (key == Qt::Key_Escape || isNavigationKey(key))
+        m_search.text.clear();
+    TUiFramedView::KeyDown(key, modifiers);
+}
+
+void TUiCustomListBox::KeyPress(char32_t& character)
+{
+    if (!m_incrementalSearch)
+        return TUiFramedView::KeyPress(character);
+    if (m_tabOnEnter && TurnEnterIntoTab(character))
+        return;
+    // There the space bar toggles an item.
+    if (character == U' ' && m_multiSelect && !m_extendedSelect)
+        return;
+
+    char32_t typed = std::exchange(character, 0);
+    if (typed >= U' ') {
+        search(m_search.text + QString::fromUcs4(&typed, 1), typed);
+        m_search.restartTimer();
+    } else if (typed == U'\x1B') {
+        SetItemIndex(-1);
+    } else if (typed == U'\r' || (typed == U'\b' && m_search.text.isEmpty())) {
+        TUiFramedView::KeyPress(typed);
+    } else if (typed == U'\b' && !withoutLastCharacter(m_search.text).isEmpty()) {
+        search(withoutLastCharacter(m_search.text), typed);
+    } else if (typed == U'\b') {
+        SetItemIndex(0);
+        Click();
+        m_search.text.clear();
+        TUiFramedView::KeyPress(typed);
+    }
+}
+
+void TUiCustomListBox::DefaultKeyPress(QKeyEvent* event)
+{
+    const int before = ItemIndex();
+    TUiFramedView::DefaultKeyPress(event);
+    if (ItemIndex() != before)
+        Click();
+}
+
+void TUiCustomListBox::search(const QString& text, char32_t character)
+{
+    const int index = FindClosest(text);
+    if (index < 0) {
+        if (m_beepOnInvalidKey)
+            QApplication::beep();
+        return;
+    }
+    if (currentItem())
+        currentItem()->setSelected(false);
+    setCurrentRow(index, QItemSelectionModel::Select);
+    m_search.text = text;
+    TUiFramedView::KeyPress(character);
+    Q_EMIT OnMatch();
+}
+
+void TUiCustomListBox::MouseDown(const TMouse& mouse)
+{
+    if (mouse.button == Qt::LeftButton)
+        m_search.text.clear();
+    TUiFramedView::MouseDown(mouse);
+}
+
+void TUiCustomListBox::MouseMove(const TMouse& mouse)
+{
+    TUiFramedView::MouseMove(mouse);
+    if (m_showItemHints)
+        showItemHint(mouse.position);
+}
+
+void TUiCustomListBox::MouseLeave()
+{
+    TUiFramedView::MouseLeave();
+    if (m_hintWindow)
+        m_hintWindow->ReleaseHandle();
+}
+
+void TUiCustomListBox::showItemHint(QPoint position)
+{
+    const QModelIndex under = indexAt(position);
+    const QString text = displayText(under.row()).replace(u'\t', QString(8, u' '));
+    const bool clipped = TextWidth(Font(), text) + 2 > viewport()->width() - m_ownerDrawIndent;
+    if (!under.isValid() || !clipped || Designing() || !QApplication::activeWindow()) {
+        if (m_hintWindow)
+            m_hintWindow->ReleaseHandle();
+        return;
+    }
+    if (!m_hintWindow) {
+        m_hintWindow = new THintWindow(this);
+        m_hintWindow->SetColor(Application().Hints().HintColor);
+        // It lies under the mouse, which is to go on reaching the list.
+        m_hintWindow->setWindowFlag(Qt::WindowTransparentForInput);
+    }
+    m_hintWindow->SetFont(Font());
+    const TRect size = m_hintWindow->CalcHintRect(screen()->size().width(), text);
+    const QRect row = visualRect(under);
+    const QPoint corner = viewport()->mapToGlobal(row.topLeft());
+    const TRect rect =
+        size.moved(m_ownerDrawIndent + corner.x() - 1, (row.height() - size.height()) / 2 - 2 + corner.y());
+    if (!m_hintWindow->isVisible() || m_hintWindow->pos() != rect.topLeft())
+        m_hintWindow->ActivateHint(rect, text);
+}

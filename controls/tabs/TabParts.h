@@ -1,0 +1,19 @@
+#pragma once
+
+#include "controls/tabs/TabSettings.h"
+
+// Where the things inside and around one tab stand, given its rectangle on the control.
+
+/// How much of a tab's length the close button inside it takes.
+inline constexpr int activeCloseRoom = 20;
+
+/// The room for the tab's image and text.
+TRect tabContentRect(const TabSettings& settings, TRect tab, bool showsFocus);
+/// The end of the tab at which the close button inside it stands.
+TSide activeCloseSide(const TabSettings& settings);
+TRect activeCloseRect(const TabSettings& settings, const TRect& content);
+/// The band along the tab's outer edge.
+TRect tabBarRect(const TabSettings& settings, const TRect& tab);
+TRect tabFocusRect(const TabSettings& settings, const TRect& text);
+/// Where a dragged tab would land: before or after this one.
+TRect dropIndicatorRect(const TabSettings& settings, const TRect& tab, int rowDepth, bool before);
