@@ -1,0 +1,9 @@
+#pragma once
+
+class TApplication;
+
+/// Readies the libraries and makes the windows that live as long as the program. None is shown yet.
+void initializeProgram(TApplication& application);
+
+/// Frees the windows, and waits for the workers.
+void finalizeProgram(TApplication& application);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "controls/edits/UiMemo.h"
+#include "windows/common/LayoutForm.h"
+
+/// Shows the program's version and the loaded gateways with theirs.
+class TVCAbout : public TLayoutForm {
+    Q_OBJECT
+
+public:
+    TVCAbout();
+
+private:
+    void FormShow();
+
+    TUiMemo& memo_product_info = component("memo_product_info");
+    TUiMemo& memo_gateways = component("memo_gateways");
+};
