@@ -138,6 +138,7 @@ void TUiCustomComboBox::completeTyped(char32_t& character)
         character = 0;
     } else if (m_allowEdit) {
         // The completion is taken back, and the field inserts the character itself.
+        SetItemIndex(-1);
         SetTextNoComplete(before + after);
         lineEdit()->setCursorPosition(int(before.size()));
     } else {

@@ -294,7 +294,8 @@ QSize TUiCustomListBox::measureItem(int index)
     int height = rowHeight();
     if (m_style == lbOwnerDrawVariable)
         Q_EMIT OnMeasureItem(index, height);
-    return {m_columns > 0 ? viewport()->width() / m_columns : m_horzExtent, height};
+    // Qt stretches an item to the view's width, unless it has none.
+    return {std::max(1, m_columns > 0 ? viewport()->width() / m_columns : m_horzExtent), height};
 }
 
 void TUiCustomListBox::drawItem(TCanvas& canvas, int index, TRect rect, TOwnerDrawState state)

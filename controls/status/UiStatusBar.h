@@ -49,6 +49,8 @@ public:
 
 protected:
     void Loaded() override;
+    /// Panes scale from the width at which they were first seen.
+    void showEvent(QShowEvent*) override { m_lastWidth = Width(); }
     void Resize() override;
     void AlignControls(TRect rect) override;
     void ThemeChanged() override;

@@ -47,7 +47,8 @@ public:
         set(CURLOPT_PROTOCOLS_STR, httpsOnly ? "https" : "http,https");
         set(CURLOPT_USERAGENT, qUtf8Printable(client.UserAgent));
         set(CURLOPT_HTTPHEADER, m_headers.get());
-        set(CURLOPT_COOKIEFILE, "");
+        // An empty cookie starts the engine. An empty file name would too, but libcurl 7.88 leaks it at a reset.
+        set(CURLOPT_COOKIELIST, "Set-Cookie:");
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_ERRORBUFFER, m_error);
         set(CURLOPT_WRITEFUNCTION, &Request::onBody);

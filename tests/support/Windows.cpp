@@ -76,21 +76,27 @@ DialogScript::~DialogScript()
 
 void DialogScript::onNextForm(std::function<void(TForm&)> step)
 {
-    m_steps.push_back(std::move(step));
+    m_steps.push_back({std::move(step)});
+}
+
+void DialogScript::dismissMessage()
+{
+    m_steps.push_back({&TForm::Close, true});
 }
 
 void DialogScript::expectMessage(const QString& message, TModalResult answer)
 {
-    onNextForm([=](TForm& form) {
-        auto* dialog = qobject_cast<TMessageDialog*>(&form);
-        EXPECT_EQ(dialog ? dialog->Message() : form.Caption() + " (no message dialog)", message);
-        for (TButton* button : dialog ? dialog->Buttons() : QList<TButton*>()) {
+    const auto step = [=](TForm& form) {
+        const auto& dialog = static_cast<TMessageDialog&>(form);
+        EXPECT_EQ(dialog.Message(), message);
+        for (TButton* button : dialog.Buttons()) {
             if (button->ModalResult() == answer)
                 return QTest::mouseClick(button, Qt::LeftButton);
         }
         ADD_FAILURE() << "No button has the result " << answer;
         form.Close();
-    });
+    };
+    m_steps.push_back({step, true});
 }
 
 void DialogScript::poll()
@@ -105,12 +111,15 @@ void DialogScript::poll()
     if (m_met.contains(form))
         return;
 
-    if (!m_steps.empty()) {
+    const auto* dialog = qobject_cast<TMessageDialog*>(form);
+    if (!m_steps.empty() && (dialog || !m_steps.front().awaitsMessage)) {
         m_met.append(form);
-        const auto step = std::move(m_steps.front());
+        // The same form may be shown again before the next look.
+        QObject::connect(form, &TForm::OnClose, &m_timer, [this, form] { m_met.removeAll(form); });
+        const auto step = std::move(m_steps.front().run);
         m_steps.pop_front();
         step(*form);
-    } else if (const auto* dialog = qobject_cast<TMessageDialog*>(form)) {
+    } else if (dialog) {
         m_met.append(form);
         ADD_FAILURE() << "Unexpected message: " << qPrintable(dialog->Message());
         form->Close();

@@ -32,6 +32,8 @@ public:
 
     /// A step may itself open further modal forms, which the following steps then meet.
     void onNextForm(std::function<void(TForm&)> step);
+    /// The same for the next message dialog, whatever it says: closes it.
+    void dismissMessage();
     /// Expects a message dialog with this text, and presses the button with that result.
     void expectMessage(const QString& message, TModalResult answer = mrOk);
     bool done() const { return m_steps.empty(); }
@@ -39,7 +41,13 @@ public:
 private:
     void poll();
 
-    std::deque<std::function<void(TForm&)>> m_steps;
+    struct Step {
+        std::function<void(TForm&)> run;
+        /// Other forms come and go meanwhile.
+        bool awaitsMessage = false;
+    };
+
+    std::deque<Step> m_steps;
     QList<QPointer<TForm>> m_met;
     QTimer m_timer;
 };

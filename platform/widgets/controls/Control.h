@@ -195,7 +195,7 @@ protected:
     virtual void ShowWidget(bool visible);
 
     virtual void ActionChange(const TActionChange& change);
-    virtual bool HasClickHandler() const = 0;
+    virtual bool HasClickHandler() const { return false; }
 
     /// Narrows the client rectangle to the room for aligned children.
     virtual void AdjustClientRect(TRect& rect) const;
@@ -255,34 +255,35 @@ protected:
     void SetDoubleClicks(bool on) { m_doubleClicks = on; }
 
     // The events: signals of the class that holds PUBLISH_CONTROL.
-    virtual void OnClick() = 0;
-    virtual void OnDblClick() = 0;
-    virtual void OnEnter() = 0;
-    virtual void OnExit() = 0;
-    virtual void OnResize() = 0;
-    virtual void OnKeyDown(int& key, Qt::KeyboardModifiers modifiers) = 0;
-    virtual void OnKeyUp(int& key, Qt::KeyboardModifiers modifiers) = 0;
-    virtual void OnKeyPress(char32_t& character) = 0;
-    virtual void OnMouseActivate(const TMouse& mouse, bool& swallow) = 0;
-    virtual void OnMouseDown(const TMouse& mouse) = 0;
-    virtual void OnMouseMove(const TMouse& mouse) = 0;
-    virtual void OnMouseUp(const TMouse& mouse) = 0;
-    virtual void OnMouseEnter() = 0;
-    virtual void OnMouseLeave() = 0;
-    virtual void OnMouseWheel(const TMouse& mouse, int delta, bool& handled) = 0;
-    virtual void OnMouseWheelUp(const TMouse& mouse, bool& handled) = 0;
-    virtual void OnMouseWheelDown(const TMouse& mouse, bool& handled) = 0;
-    virtual void OnContextPopup(QPoint position, bool& handled) = 0;
-    virtual void OnStartDrag() = 0;
-    virtual void OnDragOver(TControl& source, QPoint position, TDragState state, bool& accept) = 0;
-    virtual void OnDragDrop(TControl& source, QPoint position) = 0;
-    virtual void OnEndDrag(TControl* target, QPoint position) = 0;
-    virtual void OnStartDock() = 0;
-    virtual void OnGetSiteInfo(TControl& client, bool& canDock) = 0;
-    virtual void OnDockOver(TControl& client, QPoint position, TDragState state, bool& accept) = 0;
-    virtual void OnUnDock(TControl& client, TControl* newSite, bool& allow) = 0;
-    virtual void OnDockDrop(TControl& client) = 0;
-    virtual void OnEndDock(TControl* site, QPoint position) = 0;
+    // Not pure: a base that sizes itself raises events before the class with the signals is constructed.
+    virtual void OnClick() {}
+    virtual void OnDblClick() {}
+    virtual void OnEnter() {}
+    virtual void OnExit() {}
+    virtual void OnResize() {}
+    virtual void OnKeyDown(int& /*key*/, Qt::KeyboardModifiers /*modifiers*/) {}
+    virtual void OnKeyUp(int& /*key*/, Qt::KeyboardModifiers /*modifiers*/) {}
+    virtual void OnKeyPress(char32_t& /*character*/) {}
+    virtual void OnMouseActivate(const TMouse& /*mouse*/, bool& /*swallow*/) {}
+    virtual void OnMouseDown(const TMouse& /*mouse*/) {}
+    virtual void OnMouseMove(const TMouse& /*mouse*/) {}
+    virtual void OnMouseUp(const TMouse& /*mouse*/) {}
+    virtual void OnMouseEnter() {}
+    virtual void OnMouseLeave() {}
+    virtual void OnMouseWheel(const TMouse& /*mouse*/, int /*delta*/, bool& /*handled*/) {}
+    virtual void OnMouseWheelUp(const TMouse& /*mouse*/, bool& /*handled*/) {}
+    virtual void OnMouseWheelDown(const TMouse& /*mouse*/, bool& /*handled*/) {}
+    virtual void OnContextPopup(QPoint /*position*/, bool& /*handled*/) {}
+    virtual void OnStartDrag() {}
+    virtual void OnDragOver(TControl& /*source*/, QPoint /*position*/, TDragState /*state*/, bool& /*accept*/) {}
+    virtual void OnDragDrop(TControl& /*source*/, QPoint /*position*/) {}
+    virtual void OnEndDrag(TControl* /*target*/, QPoint /*position*/) {}
+    virtual void OnStartDock() {}
+    virtual void OnGetSiteInfo(TControl& /*client*/, bool& /*canDock*/) {}
+    virtual void OnDockOver(TControl& /*client*/, QPoint /*position*/, TDragState /*state*/, bool& /*accept*/) {}
+    virtual void OnUnDock(TControl& /*client*/, TControl* /*newSite*/, bool& /*allow*/) {}
+    virtual void OnDockDrop(TControl& /*client*/) {}
+    virtual void OnEndDock(TControl* /*site*/, QPoint /*position*/) {}
 
 private:
     template <typename QtWidget>

@@ -34,8 +34,8 @@ QMenu& TMenuItem::subMenu()
 
 void TMenuItem::SetCaption(const QString& caption)
 {
-    setText(caption);
     setSeparator(caption == u"-");
+    setText(isSeparator() ? QString() : caption);
 }
 
 void TMenuItem::SetChecked(bool checked)

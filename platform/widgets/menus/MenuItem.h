@@ -25,7 +25,7 @@ struct TOwnerDrawState {
 /// An entry of a menu, or of another item, which is its parent. The caption "-" makes it a separator.
 class TMenuItem : public QAction, public TStorable {
     Q_OBJECT
-    Q_PROPERTY(QString Caption READ text WRITE SetCaption)
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(bool Checked READ isChecked WRITE SetChecked)
     Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
     Q_PROPERTY(QString ShortCut READ ShortCut WRITE SetShortCut)
@@ -37,6 +37,7 @@ public:
     explicit TMenuItem(QObject* parent = nullptr);
     ~TMenuItem() override;
 
+    QString Caption() const { return isSeparator() ? "-" : text(); }
     void SetCaption(const QString& caption);
     void SetChecked(bool checked);
     QString ShortCut() const { return shortcut().toString(); }

@@ -1,0 +1,58 @@
+#include "controls/buttons/UiBitBtn.h"
+#include "controls/buttons/UiCheckBox.h"
+#include "tests/controls/ControlTest.h"
+
+using Buttons = ControlTest;
+
+TEST_F(Buttons, CheckBoxCyclesByMouseAndSpace)
+{
+    auto& box = show<TUiCheckBox>(R"(<TUiCheckBox name="it" Caption="Box" AllowGrayed="True"/>)");
+    record(box, &TUiCheckBox::OnClick, "click");
+    QSet<TCheckBoxState> seen;
+    QTest::mouseClick(&box, Qt::LeftButton);
+    seen << box.State();
+    pressKey(Qt::Key_Space);
+    seen << box.State();
+    pressKey(Qt::Key_Space);
+    EXPECT_EQ(seen, (QSet{cbChecked, cbGrayed}));
+    EXPECT_EQ(box.State(), cbUnchecked);
+    EXPECT_EQ(events.size(), 3);
+}
+
+TEST_F(Buttons, CheckBoxFallsBackToThePlainImage)
+{
+    auto& box = show<TUiCheckBox>(R"(<TUiCheckBox name="it" Height="16" Enabled="False" Checked="True"/>
+                                     <TImageList name="images" Width="16" Height="16"/>)");
+    auto& images = FindComponent<TImageList>(form, "images");
+    for (const Qt::GlobalColor color : {Qt::red, Qt::blue}) {
+        QImage image(16, 16, QImage::Format_RGB32);
+        image.fill(color);
+        images.Add(image);
+    }
+    box.SetCustomGlyphImages(&images);
+    EXPECT_EQ(pixel(box, 8, 8), Qt::blue);
+}
+
+TEST_F(Buttons, OneOfAGroupIsDown)
+{
+    auto& first = show<TUiButton>(R"(<TUiButton name="it" GroupIndex="1" Down="True"/>
+                                     <TUiButton name="second" Top="40" GroupIndex="1"/>)");
+    auto& second = FindComponent<TUiButton>(form, "second");
+    for (int click = 0; click < 2; ++click) {
+        QTest::mouseClick(&second, Qt::LeftButton);
+        EXPECT_FALSE(first.Down());
+        EXPECT_TRUE(second.Down());
+    }
+}
+
+TEST_F(Buttons, KindsAnswerEnterAndEscape)
+{
+    auto& ok = show<TUiBitBtn>(R"(<TUiEdit/><TUiBitBtn name="it" Top="30" Kind="bkOK"/>
+                                  <TUiBitBtn name="cancel" Top="60" Kind="bkCancel"/>)");
+    EXPECT_EQ(ok.Caption(), "OK");
+    record(ok, &TUiBitBtn::OnClick, "ok");
+    record(FindComponent<TUiBitBtn>(form, "cancel"), &TUiBitBtn::OnClick, "cancel");
+    pressKey(Qt::Key_Return);
+    pressKey(Qt::Key_Escape);
+    EXPECT_EQ(events, (QStringList{"ok", "cancel"}));
+}

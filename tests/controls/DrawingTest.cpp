@@ -1,0 +1,58 @@
+#include "controls/drawing/UiBars.h"
+#include "controls/drawing/UiGradients.h"
+#include "platform/widgets/graphics/Canvas.h"
+#include "tests/controls/ControlTest.h"
+
+namespace {
+
+QImage painted(QSize size, const std::function<void(TCanvas&)>& paint)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    TCanvas canvas(&image);
+    paint(canvas);
+    return image.copy();
+}
+
+QRegion changedPixels(const QImage& image)
+{
+    QRegion changed;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            changed += image.pixelColor(x, y) == Qt::green ? QRect() : QRect(x, y, 1, 1);
+    }
+    return changed;
+}
+
+} // namespace
+
+TEST(Gradients, PaintExactlyTheirBoundsAtEverySize)
+{
+    for (int direction = gdDiagonalUp; direction <= gdBigSquareBox; ++direction) {
+        for (const int width : {1, 2, 3, 4, 7, 20, 33}) {
+            for (const int height : {1, 2, 3, 4, 7, 20, 33}) {
+                const QImage image = painted({width + 6, height + 4}, [&](TCanvas& canvas) {
+                    DrawGradientRect(canvas, TRect::fromSize(3, 2, width, height), TGradientDirection(direction), clRed,
+                                     clBlue);
+                });
+                ASSERT_TRUE(changedPixels(image) == QRegion(3, 2, width, height))
+                    << "direction " << direction << ", " << width << " x " << height;
+            }
+        }
+    }
+}
+
+TEST(Bars, MoreThanAllIsAFullBar)
+{
+    for (const TBarStyle style : {bsTraditional, bsLED, bsGradient}) {
+        for (const TOrientation orientation : {orHorizontal, orVertical}) {
+            const auto bar = [&](int percent) {
+                return painted({140, 140}, [&](TCanvas& canvas) {
+                    DrawBar(canvas, {20, 20, 120, 120}, style, {.orientation = orientation, .percent = percent});
+                });
+            };
+            EXPECT_TRUE(bar(130) == bar(100)) << style;
+            EXPECT_TRUE(bar(50) != bar(100)) << style;
+        }
+    }
+}

@@ -1,0 +1,64 @@
+#include "controls/lists/UiComboBox.h"
+#include "controls/lists/UiListBox.h"
+#include "controls/lists/UiStringGrid.h"
+#include "tests/controls/ControlTest.h"
+
+using Lists = ControlTest;
+
+TEST_F(Lists, ComboBoxCompletesWhatIsTyped)
+{
+    auto& box = show<TUiComboBox>(R"(<TUiComboBox name="it" Sorted="True"/>)");
+    box.SetItems({"Bob", "anna", "Andy"});
+    EXPECT_EQ(box.Items(), (QStringList{"Andy", "anna", "Bob"}));
+    typeText("an");
+    EXPECT_EQ(box.Text(), "Andy");
+    typeText("n");
+    EXPECT_EQ(box.Text(), "anna");
+    EXPECT_EQ(box.ItemIndex(), 1);
+    typeText("e");
+    EXPECT_EQ(box.Text().toLower(), "anne");
+    EXPECT_EQ(box.ItemIndex(), -1);
+}
+
+TEST_F(Lists, ComboBoxWithoutEditingRefusesWhatIsNotInTheList)
+{
+    auto& box = show<TUiComboBox>(R"(<TUiComboBox name="it" AllowEdit="False" BeepOnInvalidKey="False"/>)");
+    box.SetItems({"Anna", "Bob"});
+    typeText("bx");
+    EXPECT_EQ(box.Text(), "Bob");
+    box.SetReadOnly(true);
+    pressKey(Qt::Key_Up);
+    EXPECT_EQ(box.ItemIndex(), 1);
+}
+
+TEST_F(Lists, BackspaceShortensTheSearchOrElseLeavesTheSelectionAlone)
+{
+    auto& list = show<TUiListBox>(R"(<TUiListBox name="it"/>)");
+    list.SetItems({"Anna", "Bert", "Bob"});
+    list.SetItemIndex(2);
+    record(list, &TUiListBox::OnKeyPress, "press");
+    pressKey(Qt::Key_Backspace);
+    EXPECT_EQ(list.ItemIndex(), 2);
+    EXPECT_EQ(events, QStringList{"press"});
+
+    list.SetItemIndex(0);
+    typeText("bo");
+    EXPECT_EQ(list.ItemIndex(), 2);
+    pressKey(Qt::Key_Backspace);
+    EXPECT_EQ(list.ItemIndex(), 1);
+}
+
+TEST_F(Lists, GridSelectsRowsBelowItsHeader)
+{
+    auto& grid = show<TUiStringGrid>(R"(<TUiStringGrid name="it" Width="300" Height="200" ColCount="2" FixedCols="0"
+        RowCount="10001" DefaultRowHeight="20" Options="goRowSelect" FixedColor="clRed"/>)");
+    for (int row = 0; row < grid.RowCount(); ++row)
+        grid.SetCells(1, row, QString::number(row));
+    EXPECT_EQ(pixel(grid, 30, 10), Qt::red);
+    pressKey(Qt::Key_Up);
+    EXPECT_EQ(grid.Row(), 1);
+    pressKey(Qt::Key_Down);
+    EXPECT_EQ(grid.Cells(1, grid.Row()), "2");
+    grid.SetRowCount(2);
+    EXPECT_EQ(grid.Row(), 1);
+}

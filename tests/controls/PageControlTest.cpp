@@ -1,0 +1,92 @@
+#include "controls/tabs/UiPageControl.h"
+#include "tests/controls/ControlTest.h"
+
+class Pages : public ControlTest {
+protected:
+    /// Pages named and captioned "a", "b" and so on.
+    TUiPageControl& showPages(int count, const QString& properties = {})
+    {
+        QString layout = R"(<TUiPageControl name="it" Align="alClient" )" + properties + ">";
+        for (int page = 0; page < count; ++page)
+            layout += QString(R"(<TUiTabSheet name="%1" Caption="Page %1"/>)").arg(QChar('a' + page));
+        pages = &show<TUiPageControl>((layout + "</TUiPageControl>").toUtf8());
+        pages->SetActivePageIndex(0);
+        return *pages;
+    }
+
+    QPoint middleOf(int tab) const { return NormalizeRect(pages->GetTabRect(tab)).toQRect().center(); }
+
+    void expectShown(const QString& name) const
+    {
+        EXPECT_EQ(pages->ActivePage()->objectName(), name);
+        EXPECT_EQ(pages->PageForTab(pages->TabIndex()), pages->ActivePage());
+        for (const TUiTabSheet* page : pages->Pages())
+            EXPECT_EQ(page->isVisible(), page->objectName() == name) << qPrintable(page->objectName());
+    }
+
+    TUiPageControl* pages = nullptr;
+};
+
+TEST_F(Pages, TheMiddleOfATabHitsItInEveryArrangement)
+{
+    showPages(9);
+    for (int arrangement = 0; arrangement < 6 * 4 * 2 * 2; ++arrangement) {
+        pages->SetTabStyle(TUiTabStyle(arrangement % 6));
+        pages->SetTabOrientation(TUiTabOrientation(arrangement / 6 % 4));
+        pages->SetTabSequence(TUiTabSequence(arrangement / 24 % 2));
+        pages->SetMultiLine(arrangement >= 48);
+        // One row shows only the first few.
+        for (int tab = 0; tab < (pages->MultiLine() ? 9 : 3); ++tab)
+            ASSERT_EQ(pages->TabAtPos(middleOf(tab)), tab) << "arrangement " << arrangement;
+    }
+}
+
+TEST_F(Pages, OnlyTheSelectedTabsPageShows)
+{
+    showPages(4);
+    QTest::mouseClick(pages, Qt::LeftButton, {}, middleOf(1));
+    expectShown("b");
+
+    const auto refusal = QObject::connect(pages, &TUiPageControl::OnChanging, [](int, bool& allow) { allow = false; });
+    pages->SetActivePage(pages->Pages()[2]);
+    expectShown("b");
+    QObject::disconnect(refusal);
+
+    pages->Pages()[1]->SetTabEnabled(false);
+    QApplication::processEvents();
+    expectShown("c");
+    QObject::connect(pages, &TUiPageControl::OnClose, [](bool& allow) { allow = true; });
+    pages->Pages()[1]->SetTabEnabled(true);
+    pages->CloseActiveTabIfAllowed();
+    EXPECT_EQ(pages->PageCount(), 3);
+    expectShown("b");
+}
+
+TEST_F(Pages, KeysSkipDisabledTabs)
+{
+    showPages(3).Pages()[1]->SetTabEnabled(false);
+    pages->SetFocus();
+    record(*pages, &TUiPageControl::OnChanging, "changing");
+    record(*pages, &TUiPageControl::OnChange, "change");
+    pressKey(Qt::Key_Right);
+    expectShown("c");
+    EXPECT_EQ(events, (QStringList{"changing", "change"}));
+}
+
+TEST_F(Pages, ADraggedPageLandsWhereItWasDroppedDespiteHiddenTabs)
+{
+    showPages(5, R"(AllowTabDragging="True")");
+    pages->Pages()[0]->SetTabVisible(false);
+    pages->Pages()[1]->SetTabVisible(false);
+    QTest::mousePress(pages, Qt::LeftButton, {}, middleOf(2));
+    const QPoint target = middleOf(1) - QPoint(8, 0);
+    for (const int distance : {1, 5, 15})
+        QTest::mouseMove(pages, middleOf(2) - QPoint(distance, 0));
+    QTest::mouseMove(pages, target);
+    QTest::mouseRelease(pages, Qt::LeftButton, {}, target);
+    QString tabs;
+    for (int tab = 0; tab < 3; ++tab)
+        tabs += pages->PageForTab(tab)->objectName();
+    EXPECT_EQ(tabs, "ced");
+    expectShown("e");
+}

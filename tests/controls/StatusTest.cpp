@@ -1,0 +1,63 @@
+#include "controls/common/UiBlinkingControlsList.h"
+#include "controls/status/UiProgressBar.h"
+#include "controls/status/UiProgressStatus.h"
+#include "controls/status/UiStatusBar.h"
+#include "tests/controls/ControlTest.h"
+
+using Status = ControlTest;
+
+TEST_F(Status, ProgressFollowsItsPartsAndFillsThatShare)
+{
+    auto& bar = show<TUiProgressBar>(R"(<TUiProgressBar name="it" Width="204" Height="24" TotalParts="8"
+        ThemeAware="False" ShowPercent="False" BarColor="clRed" BackColor="clBlue"/>)");
+    record(bar, &TUiProgressBar::OnChange, "change");
+    bar.AdvancePartsCompleteBy(2);
+    EXPECT_EQ(bar.Percent(), 25);
+    EXPECT_EQ(events, QStringList{"change"});
+    EXPECT_EQ(pixel(bar, 48, 12), Qt::red);
+    EXPECT_EQ(pixel(bar, 56, 12), Qt::blue);
+}
+
+TEST_F(Status, SegmentsStayBetweenOneAndAHundred)
+{
+    const auto check = [](auto&& control) {
+        control.SetNumSegments(0);
+        EXPECT_EQ(control.NumSegments(), 1);
+        control.SetNumSegments(101);
+        EXPECT_EQ(control.NumSegments(), 100);
+    };
+    check(TUiProgressBar());
+    check(TUiProgressStatus());
+}
+
+TEST_F(Status, PanesScaleWithTheBarButNotFromNothing)
+{
+    auto& bar = show<TUiStatusBar>(R"(<TUiStatusBar name="it" Align="alNone" Width="200" AutoScalePanes="True">
+        <TUiProgressStatus name="pane" Align="alLeft" Width="50"/></TUiStatusBar>)");
+    const auto& pane = FindComponent<TUiProgressStatus>(form, "pane");
+    bar.SetWidth(400);
+    EXPECT_EQ(pane.Width(), 100);
+    bar.SetWidth(0);
+    const int collapsed = pane.Width();
+    bar.SetWidth(300);
+    EXPECT_EQ(pane.Width(), collapsed);
+}
+
+TEST_F(Status, RemovingAnAbsentPaneLeavesTheOthersBlinking)
+{
+    struct Pane : QObject {
+        bool event(QEvent* event) override
+        {
+            event->accept();
+            blinks += event->type() == TBlinkEvent::eventType;
+            return true;
+        }
+        int blinks = 0;
+    } listed, absent;
+    TUiBlinkingControlsList list;
+    list.Add(listed);
+    list.Remove(absent);
+    list.Toggle();
+    EXPECT_EQ(listed.blinks, 1);
+    EXPECT_EQ(absent.blinks, 0);
+}

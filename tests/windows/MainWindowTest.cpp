@@ -1,0 +1,150 @@
+#include "core/accounts/BCAccountManager.h"
+#include "core/contacts/BCContactManager.h"
+#include "core/settings/BCSettings.h"
+#include "tests/windows/ProgramTest.h"
+#include <QTest>
+
+using MainWindow = ProgramTest;
+
+TEST_F(MainWindow, CleansTheMessageAndCountsWhatIsLeft)
+{
+    startWith({"work"});
+    typeText("a<b");
+    get<TUiMemo>("msg").insertPlainText("&&##>c");
+    typeText("d");
+    EXPECT_EQ(get<TUiMemo>("msg").Text(), "abcd");
+    get<TUiMemo>("msg").SetText(QString(21, u'x') + "<>");
+    const qsizetype suffix = TBCSettings::getInstance().getSuffix().size();
+    EXPECT_EQ(
+        get<TLabel>("lbl_smscount").Caption(),
+        QString("%1 Chars / %2 SMS / %3 LongSMS").arg(21 + suffix).arg((30 + suffix) / 10).arg((40 + suffix) / 20));
+}
+
+TEST_F(MainWindow, ChecksRecipientsAndRemovesTheSelectedOne)
+{
+    startWith({"work"});
+    auto& list = get<TUiListBox>("lst_recipients");
+    addRecipient("0791111111");
+    user.expectMessage("This recipient is already in the list.");
+    addRecipient("Anna");
+    user.expectMessage("Unknown contact or invalid phone number.");
+    addRecipient("12");
+    user.expectMessage("Do you want to add this number to your address book?", mrNo);
+    addRecipient("0793333333");
+    addRecipient("Bob");
+    ASSERT_EQ(list.Items(), (QStringList{"Anna", "0793333333", "Bob"}));
+
+    showActive(window());
+    list.SetFocus();
+    typeText("b");
+    pressKey(Qt::Key_Backspace);
+    EXPECT_EQ(list.Items(), (QStringList{"Anna", "0793333333"}));
+}
+
+TEST_F(MainWindow, SendsOnTheShortcutButNotOnThePlainKey)
+{
+    setOption("general", "copysms", "0799999999");
+    startWith({"work"});
+    // Ctrl goes down here, and is released in another program.
+    QTest::keyPress(window().windowHandle(), Qt::Key_Control);
+    typeText("ns");
+    addRecipient("Bob");
+    user.expectMessage("The message has been sent.");
+    pressKey(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(gatewayScript().count("sendSms"), 1);
+    EXPECT_EQ(gatewayScript().sentText, "ns" + TBCSettings::getInstance().getSuffix());
+    EXPECT_EQ(gatewayScript().sentTo, (QStringList{"Bob=0792222222", "0799999999=0799999999"}));
+    EXPECT_TRUE(get<TLabel>("lbl_msg_sent").Visible());
+}
+
+TEST_F(MainWindow, AFailedSendKeepsTheMessage)
+{
+    startWith({"work"});
+    typeText("hello");
+    addRecipient("Bob");
+    gatewayScript().on("sendSms", [] { throw Exception("No credit."); });
+    user.expectMessage("Error while sending the sms:\r\nNo credit.");
+    click("btn_send");
+
+    TBCContactManager::getInstance().removeContact("Bob");
+    user.expectMessage("Unknown contact or invalid phone number.");
+    click("btn_send");
+    EXPECT_EQ(gatewayScript().count("sendSms"), 1);
+    EXPECT_EQ(get<TUiMemo>("msg").Text(), "hello");
+    EXPECT_TRUE(get<TUiMemo>("msg").Enabled());
+}
+
+TEST_F(MainWindow, ClosingTheSendingWindowAborts)
+{
+    startWith({"work"});
+    typeText("hello");
+    addRecipient("Bob");
+    gatewayScript().on("sendSms", [] {
+        gatewayScript().await("abortSending");
+        throw Exception("Stopped.");
+    });
+    user.onNextForm([](TForm& sending) {
+        sending.Close();
+        EXPECT_TRUE(sending.Visible());
+    });
+    user.dismissMessage();
+    click("btn_send");
+    EXPECT_EQ(gatewayScript().count("abortSending"), 1);
+    EXPECT_FALSE(get<TLabel>("lbl_msg_sent").Visible());
+}
+
+TEST_F(MainWindow, TheStoredAccountIsSelectedAgainWhenItHasLoaded)
+{
+    setOption("general", "lastActiveAccount", "slow (old)");
+    gatewayScript().on("slow (old).load", [] { gatewayScript().await("go"); });
+    storeAccounts({"fast", "slow (old)"});
+    start();
+    const auto& box = get<TUiComboBox>("sel_account");
+    EXPECT_TRUE(accountsListed(1));
+    EXPECT_EQ(box.Text(), "fast (7 free SMS left)");
+    gatewayScript().called("go");
+    ASSERT_TRUE(accountsListed(2));
+    EXPECT_EQ(box.Text(), "slow (old) (7 free SMS left)");
+
+    user.onNextForm([](TForm& settings) {
+        TBCAccountManager::getInstance().removeAccount("slow (old)");
+        click("btn_close", settings);
+    });
+    click("btn_settings");
+    EXPECT_EQ(box.Items(), QStringList{"fast (7 free SMS left)"});
+}
+
+TEST_F(MainWindow, ReportsAnAccountThatFailsToLoad)
+{
+    gatewayScript().on("load", [] { throw Exception("Wrong password."); });
+    storeAccounts({"work"});
+    user.expectMessage("Error while loading the account \"work\":\r\nWrong password.\r\n\r\n"
+                       "The account will be disabled.");
+    start();
+    ASSERT_TRUE(waitUntil([&] { return user.done(); }));
+    EXPECT_FALSE(get<TUiButton>("btn_send").isEnabled());
+}
+
+TEST_F(MainWindow, AFailedWriteAtCloseIsShownAndLoadsAreStillEnded)
+{
+    gatewayScript().on("load", [] { gatewayScript().await("abortLoading"); });
+    storeAccounts({"work"});
+    start();
+    ASSERT_TRUE(waitUntil([] { return gatewayScript().count("load") == 1; }));
+    QDir().mkpath(settingsDir() + "contacts.ini/in the way");
+    EXPECT_THAT(handlerErrorsOf([] { window().Close(); }).join("").toStdString(), testing::HasSubstr("contacts.ini"));
+    EXPECT_TRUE(waitUntil([] { return gatewayScript().count("abortLoading") > 0; }));
+    QDir(settingsDir() + "contacts.ini").removeRecursively();
+}
+
+TEST_F(MainWindow, MovesOldSettingsBeforeItReadsThem)
+{
+    QFile::remove(settingsDir() + "settings.ini");
+    QFile old(Sandbox::path("program/contacts.ini"));
+    ASSERT_TRUE(old.open(QFile::WriteOnly));
+    old.write("[Carl]\r\nnumber=0794444444\r\n");
+    old.close();
+    start();
+    EXPECT_EQ(get<TUiComboBox>("sel_mobile_nr").Items(), QStringList{"Carl"});
+    EXPECT_FALSE(old.exists());
+}

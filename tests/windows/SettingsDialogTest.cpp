@@ -1,0 +1,104 @@
+#include "controls/buttons/UiCheckBox.h"
+#include "controls/edits/UiNumericEdit.h"
+#include "controls/lists/UiStringGrid.h"
+#include "controls/tabs/UiPageControl.h"
+#include "core/settings/BCSettings.h"
+#include "tests/windows/ProgramTest.h"
+#include <QMenu>
+
+class SettingsDialog : public ProgramTest {
+protected:
+    /// Runs the steps in the dialog, which then must close with its button.
+    void inDialog(const QString& page, const std::function<void(TForm&)>& steps)
+    {
+        user.onNextForm([&](TForm& dialog) {
+            get<TUiPageControl>("pagecontrol", dialog).SetActivePage(&get<TUiTabSheet>(page, dialog));
+            steps(dialog);
+            click("btn_close", dialog);
+        });
+        click("btn_settings");
+    }
+
+    void expectRefusal(TForm& form, const QString& button, const QString& message)
+    {
+        user.expectMessage(message);
+        click(button, form);
+        EXPECT_EQ(form.ModalResult(), mrNone);
+    }
+};
+
+TEST_F(SettingsDialog, ChecksTheProxyAndTheShortcutsBeforeItSaves)
+{
+    start();
+    inDialog("tab_network", [&](TForm& dialog) {
+        get<TUiCheckBox>("ckb_proxy", dialog).SetChecked(true);
+        get<TUiEdit>("edt_proxy_host", dialog).SetText("127.0.0.1");
+        auto& port = get<TUiNumericEdit>("edt_proxy_port", dialog);
+        port.SetIntegerValue(65536);
+        expectRefusal(dialog, "btn_close",
+                      "The proxy configuration must contain at least the host and port settings.\r\n");
+        port.SetIntegerValue(8080);
+
+        auto& key = get<TUiEdit>("edt_sct_send_key", dialog);
+        key.SetText({});
+        expectRefusal(dialog, "btn_close", "Every shortcut needs a key.");
+        key.SetText("Q");
+    });
+    EXPECT_EQ(TBCSettings::getInstance().getProxyPort(), 8080);
+    EXPECT_EQ(TBCSettings::getInstance().getSendShortcut().key, 'Q');
+}
+
+TEST_F(SettingsDialog, StaysOpenWhenTheSettingsCannotBeWritten)
+{
+    start();
+    inDialog("tab_general", [&](TForm& dialog) {
+        const QString file = settingsDir() + "settings.ini";
+        QFile::rename(file, file + ".aside");
+        QDir().mkdir(file);
+        user.dismissMessage();
+        click("btn_close", dialog);
+        EXPECT_EQ(dialog.ModalResult(), mrNone);
+        QDir().rmdir(file);
+        QFile::rename(file + ".aside", file);
+    });
+}
+
+TEST_F(SettingsDialog, AddsOnlyAContactThatCanBeStored)
+{
+    start();
+    inDialog("tab_contacts", [&](TForm& dialog) {
+        user.onNextForm([&](TForm& editor) {
+            get<TUiEdit>("edt_contact_number", editor).SetText("0795555555");
+            expectRefusal(editor, "btn_ok",
+                          "The name either contained invalid characters or is already in use.\r\n"
+                          "Please use an other one. (The modified one would be valid)");
+            get<TUiEdit>("edt_contact_name", editor).SetText("Dora");
+            click("btn_ok", editor);
+        });
+        click("btn_contacts_add", dialog);
+        EXPECT_EQ(get<TUiStringGrid>("grd_contacts", dialog).Cells(1, 1), "0795555555");
+        EXPECT_TRUE(stored("contacts.ini").contains("[Dora]"));
+    });
+    EXPECT_EQ(get<TUiComboBox>("sel_mobile_nr").Items(), QStringList{"Dora"});
+}
+
+TEST_F(SettingsDialog, AddsAndDeletesAnAccountOfAGatewayWithAnAmpersand)
+{
+    start();
+    inDialog("tab_accounts", [&](TForm& dialog) {
+        user.onNextForm([](TForm& editor) {
+            get<TUiEdit>("edt_account_name", editor).SetText("work");
+            click("btn_ok", editor);
+        });
+        get<QMenu>("popup_gateways", dialog).actions().first()->trigger();
+        EXPECT_EQ(get<TUiStringGrid>("grd_accounts", dialog).Cells(1, 1), GatewayScript::gatewayName);
+    });
+    ASSERT_TRUE(accountsListed(1));
+
+    inDialog("tab_accounts", [&](TForm& dialog) {
+        user.expectMessage("Do you really want to delete this account?", mrYes);
+        click("btn_delete", dialog);
+    });
+    EXPECT_FALSE(stored("accounts.ini").contains("work"));
+    EXPECT_TRUE(accountsListed(0));
+}
