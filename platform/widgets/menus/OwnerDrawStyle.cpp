@@ -32,6 +32,13 @@ QRect geometryOf(const QWidget* menu, QAction& action)
 // drawing.
 class OwnerDrawStyle : public QProxyStyle {
 public:
+    // Keeps the items off the menu's outline, which they would paint over.
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int value = QProxyStyle::pixelMetric(metric, option, widget);
+        return metric == PM_MenuPanelWidth ? std::max(1, value) : value;
+    }
+
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
                            const QWidget* widget) const override
     {
