@@ -32,7 +32,7 @@ void TUiCustomHintWindow::BindToComponent(TUiBalloonHints& component)
 // Bound anew for each hint: that follows every change of the component, and finds one whose form was still being made.
 void TUiCustomHintWindow::ApplicationShowHint(QString& hint, bool& canShow, THintInfo& info)
 {
-    for (const QWidget* form : QApplication::topLevelWidgets()) {
+    for (const TForm* form : Application().Forms()) {
         for (TUiBalloonHints* component : form->findChildren<TUiBalloonHints*>())
             BindToComponent(*component);
     }

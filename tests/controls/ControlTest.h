@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/UiControls.h"
-#include "platform/widgets/graphics/Themes.h"
+#include "platform/widgets/forms/Application.h"
 #include "tests/support/Printers.h"
 #include "tests/support/Waiting.h"
 #include "tests/support/Windows.h"
@@ -11,6 +11,7 @@
 class ControlTest : public testing::Test {
 protected:
     ControlTest() { InitializeUiControls(); }
+    ~ControlTest() override { Application().DestroyForms(); }
 
     /// Shows the form with these children, and returns the one named "it".
     template <typename Control>
@@ -30,7 +31,7 @@ protected:
 
     static QColor pixel(QWidget& control, int x, int y) { return control.grab().toImage().pixelColor(x, y); }
 
-    TForm form;
+    TForm& form = Application().CreateForm<TForm>();
     QStringList events;
 
 private:

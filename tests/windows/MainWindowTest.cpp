@@ -2,6 +2,7 @@
 #include "core/contacts/BCContactManager.h"
 #include "core/settings/BCSettings.h"
 #include "tests/windows/ProgramTest.h"
+#include "windows/Program.h"
 #include <QTest>
 
 using MainWindow = ProgramTest;
@@ -147,4 +148,29 @@ TEST_F(MainWindow, MovesOldSettingsBeforeItReadsThem)
     start();
     EXPECT_EQ(get<TUiComboBox>("sel_mobile_nr").Items(), QStringList{"Carl"});
     EXPECT_FALSE(old.exists());
+}
+
+TEST_F(MainWindow, DoesNotStartWithoutAGateway)
+{
+    QFile::rename(Sandbox::path("program/gateways/scripted.dll"), Sandbox::path("program/gateways/scripted.DLL"));
+    user.expectMessage("No gateways registered!\r\nAborting start.");
+    initializeProgram(Application());
+    Application().Run();
+    EXPECT_FALSE(window().Visible());
+}
+
+TEST_F(MainWindow, AGatewaysQuestionIsAnsweredAndItsLateCallsAreDropped)
+{
+    startWith({"work"});
+    typeText("hello");
+    addRecipient("Bob");
+    const auto ask = [] { return gatewayScript().dialog("Go on?", "Gateway", mtConfirmation, mbYes | mbNo, {}); };
+    gatewayScript().on("sendSms", [&] { EXPECT_EQ(ask(), mrNo); });
+    user.expectMessage("Go on?", mrNo);
+    user.expectMessage("The message has been sent.");
+    click("btn_send");
+
+    gatewayScript().progress("Too late", 500);
+    EXPECT_EQ(ask(), mrCancel);
+    QApplication::processEvents();
 }

@@ -67,7 +67,7 @@ void TVCMain::FormShow()
             return;
         loadGateways();
         if (TBCGatewayManager::getInstance().getGateways().empty())
-            throw Exception("No gateways registered!\r\nAborting start.");
+            return showError("No gateways registered!\r\nAborting start.");
         canStart = true;
     });
     if (!canStart)

@@ -35,6 +35,14 @@ TApplication::~TApplication()
     m_hints.SetShowHint(false);
 }
 
+QList<TForm*> TApplication::Forms() const
+{
+    QList<TForm*> forms;
+    for (const auto& form : m_forms)
+        forms.append(form.get());
+    return forms;
+}
+
 void TApplication::DestroyForms()
 {
     while (!m_forms.empty()) {

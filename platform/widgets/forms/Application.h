@@ -29,6 +29,8 @@ public:
         m_forms.push_back(std::move(form));
         return made;
     }
+    /// Those made by `CreateForm`.
+    QList<TForm*> Forms() const;
     /// The application's form of that class, which must have been made.
     template <typename Form>
     Form& FindForm() const
