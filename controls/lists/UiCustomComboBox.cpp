@@ -113,7 +113,7 @@ void TUiCustomComboBox::useItemDelegate(QAbstractItemView& list)
         int height = m_style >= csOwnerDrawFixed ? m_itemHeight : FontLineHeight(Font());
         if (m_style == csOwnerDrawVariable)
             Q_EMIT OnMeasureItem(item.row(), height);
-        return QSize(0, height);
+        return QSize(1, height);
     };
     const auto draw = [this](TCanvas& canvas, const QModelIndex& item, const TRect& rect, TOwnerDrawState state) {
         drawItem(canvas, item.row(), rect, state);
