@@ -4,7 +4,22 @@
 #include "platform/widgets/forms/Application.h"
 #include "tests/controls/ControlTest.h"
 
-using Popups = ControlTest;
+class Popups : public ControlTest {
+protected:
+    /// Drops down the focused control's popup, and runs the steps in it.
+    static void inPopup(const std::function<void(QWidget&)>& steps)
+    {
+        QTimer user;
+        user.callOnTimeout([&] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                user.stop();
+                steps(*popup);
+            }
+        });
+        user.start(1);
+        pressKey(Qt::Key_Down, Qt::AltModifier);
+    }
+};
 
 TEST_F(Popups, CalculatorWorksLeftToRight)
 {
@@ -25,20 +40,23 @@ TEST_F(Popups, NumericEditTakesTheNumberSetInItsCalculator)
     auto& edit = show<TUiNumericEdit>(R"(<TUiNumericEdit name="it" CalculatorVisible="True" Value="7"/>)");
     record(edit, &TUiNumericEdit::OnDropDown, "down");
     record(edit, &TUiNumericEdit::OnCloseUp, "up");
-    QTimer user;
-    user.callOnTimeout([&] {
-        const QWidget* popup = QApplication::activePopupWidget();
-        if (!popup)
-            return;
-        user.stop();
-        auto* calculator = popup->findChild<TUiCalculator*>();
+    inPopup([](QWidget& popup) {
+        auto* calculator = popup.findChild<TUiCalculator*>();
         for (const int area : {4, 2, int(TUiCalculator::Set)})
             QTest::mouseClick(calculator, Qt::LeftButton, {}, calculator->AreaRect(area).toQRect().center());
     });
-    user.start(1);
-    pressKey(Qt::Key_Down, Qt::AltModifier);
+
     EXPECT_EQ(edit.IntegerValue(), 42);
     EXPECT_EQ(events, (QStringList{"down", "up"}));
+
+    record(edit, &TUiNumericEdit::OnMouseDown, "press");
+    inPopup([&](QWidget& popup) {
+        QTest::keyClick(popup.windowHandle(), Qt::Key_9);
+        QTest::mouseClick(popup.windowHandle(), Qt::LeftButton, {},
+                          popup.mapFromGlobal(edit.mapToGlobal(QPoint(9, 9))));
+    });
+    EXPECT_EQ(edit.IntegerValue(), 42);
+    EXPECT_FALSE(events.contains("press"));
 }
 
 TEST_F(Popups, ABalloonGoesWithItsControlAndLeavesNoHandlerBehind)
