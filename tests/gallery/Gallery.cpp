@@ -57,7 +57,8 @@ QPixmap popupsSheet()
 {
     TForm form;
     ReadLayout(form, R"(<TForm><TUiMenuController/><TUiBalloonHints name="hints"/>
-        <TPopupMenu name="menu"><TMenuItem Caption="&amp;Open"/><TMenuItem Caption="Checked" Checked="True"/>
+        <TPopupMenu name="menu" OwnerDraw="True">
+        <TMenuItem Caption="&amp;Open"/><TMenuItem Caption="Checked" Checked="True"/>
         <TMenuItem Caption="-"/><TMenuItem Caption="Disabled" Enabled="False"/></TPopupMenu></TForm>)");
     QPixmap sheet(1000, 140);
     sheet.fill(Qt::gray);
