@@ -26,8 +26,8 @@ Ref<IAccount> createAccountOf(IGateway& gateway)
 
 TBCGatewayManager::~TBCGatewayManager()
 {
-    while (!m_dlls.empty())
-        unloadGateway(m_dlls.begin()->first);
+    for (auto& [key, dll] : m_dlls)
+        release(dll);
 }
 
 Ref<IGateway> TBCGatewayManager::loadGateway(const QString& path)
@@ -53,7 +53,11 @@ void TBCGatewayManager::unloadGateway(const QString& path)
     auto entry = m_dlls.extract(path.toLower());
     if (!entry)
         throw Exception("I do not have this dll in my list!");
-    TDLL& dll = entry.mapped();
+    release(entry.mapped());
+}
+
+void TBCGatewayManager::release(TDLL& dll)
+{
 
     // The gateway's release code lives in its library, so the reference goes first. Its accounts refer to it too.
     if (dll.gateway.detach()->_Release() == 0)

@@ -34,5 +34,7 @@ private:
         Ref<IGateway> gateway;
     };
 
+    static void release(TDLL& dll);
+
     std::map<QString, TDLL> m_dlls; ///< By path in lower case.
 };

@@ -11,7 +11,7 @@ struct TKPFileVersion {
     int release = 0;
     int build = 0;
 
-    auto operator<=>(const TKPFileVersion&) const = default;
+    auto operator<=>(const TKPFileVersion&) const = default; // NOLINT(modernize-use-nullptr): the compiler's own 0
 };
 
 /// Shows a message, as plain text, and returns the result of the button pressed. The captions replace those of the

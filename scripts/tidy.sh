@@ -5,4 +5,8 @@ cd "$(dirname "$0")/.."
 
 scripts/install-packages.sh clang-tidy
 scripts/build.sh debug
-git ls-files '*.cpp' ':!tests' | xargs -P "$(nproc)" -n 1 clang-tidy -p build-debug --quiet
+
+# Without the one option that only GCC knows.
+mkdir -p build-debug/tidy
+sed 's/ -fno-gnu-unique//' build-debug/compile_commands.json >build-debug/tidy/compile_commands.json
+git ls-files '*.cpp' ':!tests' | xargs -P "$(nproc)" -n 1 clang-tidy -p build-debug/tidy --quiet

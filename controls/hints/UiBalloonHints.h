@@ -49,7 +49,7 @@ public:
     TAlignment Alignment() const { return m_alignment; }
     void SetAlignment(TAlignment alignment) { m_alignment = alignment; }
     TUiBalloonBitmaps Bitmaps() const { return m_bitmaps; }
-    void SetBitmaps(TUiBalloonBitmaps bitmaps) { m_bitmaps = bitmaps; }
+    void SetBitmaps(const TUiBalloonBitmaps& bitmaps) { m_bitmaps = bitmaps; }
     int CaptionWidth() const { return m_captionWidth; }
     void SetCaptionWidth(int width) { m_captionWidth = width; }
     /// A control no larger than this is pointed at in its centre.

@@ -25,9 +25,8 @@ void TUiCustomComboBox::KeyDown(int& key, Qt::KeyboardModifiers modifiers)
     const bool changesItem =
         key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
     const bool erasesPart = key == Qt::Key_Delete && lineEdit() && lineEdit()->selectionLength() < Text().size();
-    if (m_readOnly && !isEnterKey(key) && (!HasEditField() || changesItem || key == Qt::Key_F4))
-        key = 0;
-    else if (m_autoComplete && !m_allowEdit && erasesPart)
+    const bool locked = m_readOnly && !isEnterKey(key) && (!HasEditField() || changesItem || key == Qt::Key_F4);
+    if (locked || (m_autoComplete && !m_allowEdit && erasesPart))
         key = 0;
     else
         TUiFramed::KeyDown(key, modifiers);
@@ -60,7 +59,7 @@ void TUiCustomComboBox::raiseKeyPress(char32_t& character)
 void TUiCustomComboBox::DefaultKeyPress(QKeyEvent* event)
 {
     const bool cutsOrPastes =
-        m_autoComplete && HasEditField() && (event == QKeySequence::Cut || event == QKeySequence::Paste);
+        m_autoComplete && HasEditField() && (event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Paste));
     if (cutsOrPastes && !m_allowEdit)
         return;
     // Qt would take Enter as a choice, and put an item's spelling in the place of the typed text.

@@ -47,7 +47,7 @@ void TUiStringGrid::SetDefaultRowHeight(int height)
         updateView();
 }
 
-void TUiStringGrid::SetColWidths(QList<int> widths)
+void TUiStringGrid::SetColWidths(const QList<int>& widths)
 {
     if (assign(m_colWidths, widths))
         updateView();

@@ -66,7 +66,7 @@ public:
     void SetDefaultRowHeight(int height);
     /// Of the first columns; the others have the default.
     QList<int> ColWidths() const { return m_colWidths; }
-    void SetColWidths(QList<int> widths);
+    void SetColWidths(const QList<int>& widths);
     int GridLineWidth() const { return m_gridLineWidth; }
     void SetGridLineWidth(int width);
     TGridOptions Options() const { return m_options; }

@@ -88,7 +88,7 @@ QWidget* nextTabStop(const QWidget& container, const QWidget* current, bool forw
     collect(container, sequence);
     if (!forward)
         std::ranges::reverse(sequence);
-    std::ranges::rotate(sequence, sequence.begin() + (sequence.indexOf(current) + 1));
+    std::rotate(sequence.begin(), sequence.begin() + (sequence.indexOf(current) + 1), sequence.end());
     const auto next = std::ranges::find_if(sequence, isTabStop);
     return next == sequence.end() ? nullptr : *next;
 }
