@@ -102,3 +102,17 @@ TEST_F(SettingsDialog, AddsAndDeletesAnAccountOfAGatewayWithAnAmpersand)
     EXPECT_FALSE(stored("accounts.ini").contains("work"));
     EXPECT_TRUE(accountsListed(0));
 }
+
+TEST_F(SettingsDialog, ShowsAFailedWriteOfTheAddressBook)
+{
+    startWith({"work"});
+    inDialog("tab_contacts", [&](TForm& dialog) {
+        const QString obstacle = settingsDir() + "contacts.ini~";
+        QDir().mkdir(obstacle);
+        user.expectMessage("Do you really want to delete this contact?", mrYes);
+        EXPECT_EQ(handlerErrorsOf([&] { click("btn_delete", dialog); }).size(), 1);
+        EXPECT_EQ(dialog.ModalResult(), mrNone);
+        EXPECT_TRUE(stored("contacts.ini").contains("[Anna]"));
+        QDir().rmdir(obstacle);
+    });
+}

@@ -51,11 +51,16 @@ TEST_F(UpdateWindow, TellsAFailedCheckFromNoUpdate)
     EXPECT_EQ(get<TLabel>("lbl_found_newest_version", updates()).Caption(), "3.0.0.0");
 }
 
-TEST_F(UpdateWindow, StartsTheDownloadedSetup)
+TEST_F(UpdateWindow, StartsTheDownloadedSetupAndNeverWritesThroughALink)
 {
+    const QString victim = Sandbox::path("victim");
+    writeFile(victim, "untouched");
+    forceDirs(getTempDir() + "quillpost");
+    ASSERT_TRUE(QFile::link(victim, setup));
     server.serve("/index.php", program);
     download();
     EXPECT_TRUE(waitUntil([&] { return QFile::exists(marker); }));
+    EXPECT_EQ(readFile(victim), "untouched");
 }
 
 TEST_F(UpdateWindow, WarnsOfASetupThatIsUnsafeOrCannotStart)

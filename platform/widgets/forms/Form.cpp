@@ -71,6 +71,17 @@ void TForm::SetMenu(QMenuBar* menu)
     SetClientHeight(clientHeight);
 }
 
+void TForm::Loaded()
+{
+    TCustomControl::Loaded();
+    if (!m_menu)
+        return;
+    // Only now is it settled who measures the menu's items.
+    QEvent remeasure(QEvent::StyleChange);
+    QCoreApplication::sendEvent(m_menu, &remeasure);
+    SetMenu(m_menu);
+}
+
 void TForm::Float(const TRect& screenBounds)
 {
     const bool wasVisible = Visible();

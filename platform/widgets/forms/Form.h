@@ -92,6 +92,7 @@ protected:
 
     bool DialogKey(int key, Qt::KeyboardModifiers modifiers) override;
     void TextChanged() override;
+    void Loaded() override;
     void AlignControls(TRect rect) override;
 
     bool focusNextPrevChild(bool next) override;
