@@ -11,6 +11,8 @@ Desktop::Desktop()
         throw std::runtime_error("Xvfb did not start.");
     m_environment.insert("DISPLAY", ":" + m_server.readLine().trimmed());
     m_environment.insert("QT_QPA_PLATFORM", "xcb");
+    // Qt would have a session bus launched for this display, and that can hang.
+    m_environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 
     m_windowManager.setProcessEnvironment(m_environment);
     m_windowManager.start("openbox", {"--sm-disable", "--startup", "echo ready"});
