@@ -194,8 +194,7 @@ void TabPainter::drawCardFrame(int row, TRect card)
         return m_canvas.FrameRect(card, m_control.FrameColor());
 
     // Only along the tabs; but for the top, that line lies just outside the card.
-    constexpr TSide facingTabs[] = {sdTop, sdLeft, sdBottom, sdRight};
-    const TSide edge = facingTabs[m_settings.side];
+    const TSide edge = outerSide(m_settings);
     DrawEdgeLines(m_canvas, ShrinkSides(card, edge == sdTop ? 0 : -1, edge), m_control.FrameColor(),
                   m_control.FrameColor(), edge);
 }

@@ -4,12 +4,6 @@
 
 namespace {
 
-TSide outerSide(const TabSettings& settings)
-{
-    constexpr TSide bySide[] = {sdTop, sdLeft, sdBottom, sdRight};
-    return bySide[settings.side];
-}
-
 /// The side of a tab that comes last, or first, along an unreversed row.
 TSide endSide(const TabSettings& settings, bool last)
 {
@@ -49,6 +43,12 @@ TRect tabContentRect(const TabSettings& s, TRect tab, bool showsFocus)
         shift += onward * (s.side == toLeft ? -1 : 3) * (back ? -1 : 1);
     }
     return ShrinkSides(tab, outerInset, outerSide(s)).moved(shift.x(), shift.y()).inflated(showsFocus ? -1 : 0);
+}
+
+TSide outerSide(const TabSettings& settings)
+{
+    constexpr TSide bySide[] = {sdTop, sdLeft, sdBottom, sdRight};
+    return bySide[settings.side];
 }
 
 TSide activeCloseSide(const TabSettings& settings)

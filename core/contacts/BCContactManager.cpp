@@ -1,5 +1,6 @@
 #include "core/contacts/BCContactManager.h"
 
+#include "core/Digits.h"
 #include "core/settings/BCConstants.h"
 #include "core/settings/BackedUpFile.h"
 #include "core/settings/UniqueName.h"
@@ -85,5 +86,5 @@ QString TBCContactManager::makeUniqueName(const Ref<IContact>& contact, const QS
 
 bool TBCContactManager::isValidNumber(const QString& number)
 {
-    return number.size() == 10 && std::ranges::all_of(number, [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return number.size() == 10 && hasOnlyDigits(number);
 }

@@ -1,5 +1,6 @@
 #include "core/network/BCUpdateThread.h"
 
+#include "core/Digits.h"
 #include "core/network/BCUtils.h"
 #include "core/settings/BCSettings.h"
 #include "platform/system/Exception.h"
@@ -13,7 +14,7 @@ namespace {
 
 int parsePiece(const QString& piece)
 {
-    if (piece.isEmpty() || !std::ranges::all_of(piece, [](QChar c) { return c >= u'0' && c <= u'9'; }))
+    if (piece.isEmpty() || !hasOnlyDigits(piece))
         return 0;
     bool fits = false;
     const int number = piece.toInt(&fits);
