@@ -206,6 +206,8 @@ protected:
     void InvalidateTabs() { update(); }
     void SetLayoutDirty();
 
+    /// While this holds, a new tab index is only stored.
+    virtual bool IsTabIndexFrozen() const { return false; }
     /// A tab has been selected, perhaps the same one; the events follow.
     virtual void TabSelected() {}
     virtual void CloseActiveTab() = 0;

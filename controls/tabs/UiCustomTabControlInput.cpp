@@ -18,7 +18,7 @@ void TUiCustomTabControl::SetTabIndex(int index)
 {
     const bool forced = std::exchange(m_forceSelect, false);
     const int before = m_tabIndex;
-    if (Loading()) {
+    if (Loading() || IsTabIndexFrozen()) {
         m_tabIndex = index;
         return;
     }
