@@ -22,3 +22,9 @@ if(QUILLPOST_SANITIZERS)
     add_compile_options(-fsanitize=${QUILLPOST_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${QUILLPOST_SANITIZERS})
 endif()
+
+# A smaller program that the loader relocates faster: unused sections are dropped, relative relocations are packed,
+# libraries that nothing uses are not recorded, and our own libraries call their own functions directly.
+add_compile_options(-ffunction-sections -fdata-sections)
+add_link_options(-Wl,--gc-sections -Wl,-z,pack-relative-relocs -Wl,--as-needed -Wl,-O1)
+set(CMAKE_SHARED_LINKER_FLAGS "${CMAKE_SHARED_LINKER_FLAGS} -Wl,-Bsymbolic-functions")
