@@ -22,13 +22,19 @@ bool breaksLine(const QByteArray& bytes)
     return bytes.contains('\r') || bytes.contains('\n') || bytes.contains('\0');
 }
 
-QString keyOfLine(QByteArrayView line)
+/// The key of a value's line as it is stored; empty for other lines.
+QByteArrayView storedKeyOfLine(QByteArrayView line)
 {
     line = line.trimmed();
     const qsizetype equals = line.indexOf('=');
     if (equals < 0 || line.startsWith(';') || line.startsWith('['))
         return {};
-    return decodeStoredText(line.first(equals).trimmed()).toLower();
+    return line.first(equals).trimmed();
+}
+
+QString keyOfLine(QByteArrayView line)
+{
+    return decodeStoredText(storedKeyOfLine(line)).toLower();
 }
 
 std::optional<QString> sectionOfLine(QByteArrayView line)
@@ -76,6 +82,14 @@ TIniFile::TIniFile(const QString& fileName, QByteArrayView content)
 {
     if (content.startsWith("\xEF\xBB\xBF"))
         content = content.sliced(3);
+    // A large file is mostly sections of few lines, such as the address book's.
+    const qsizetype headers = content.count("\n[") + 1;
+    m_sections.reserve(size_t(headers) + 1);
+    m_sectionIndex.reserve(headers);
+
+    // Most lines share their key with the line before, in another section, and so share its text too.
+    QByteArrayView previousStoredKey;
+    QString previousKey;
     while (!content.isEmpty()) {
         const qsizetype end = content.indexOf('\n');
         QByteArrayView line = end < 0 ? content : content.first(end);
@@ -83,23 +97,49 @@ TIniFile::TIniFile(const QString& fileName, QByteArrayView content)
         if (line.endsWith('\r'))
             line.chop(1);
 
-        if (const auto name = sectionOfLine(line))
+        if (const auto name = sectionOfLine(line)) {
             addSection(line.toByteArray(), *name);
-        else
-            m_sections.back().append({line.toByteArray(), keyOfLine(line)});
+            continue;
+        }
+        if (const QByteArrayView storedKey = storedKeyOfLine(line); storedKey != previousStoredKey) {
+            previousStoredKey = storedKey;
+            previousKey = decodeStoredText(storedKey).toLower();
+        }
+        m_sections.back().append({line.toByteArray(), previousKey});
     }
 }
 
 TIniFile::Section& TIniFile::addSection(const QByteArray& header, const QString& name)
 {
-    if (!name.isEmpty())
-        m_sectionIndex[name.toLower()].append(m_sections.size());
-    return m_sections.emplace_back(Section{header, name, {}, {}});
+    const size_t place = m_sections.size();
+    const QString lowerName = name.toLower();
+    if (const auto first = m_sectionIndex.constFind(lowerName); first != m_sectionIndex.cend()) {
+        Section* last = &m_sections[*first];
+        while (last->nextOfSameName)
+            last = &m_sections[*last->nextOfSameName];
+        last->nextOfSameName = place;
+    } else if (!name.isEmpty()) {
+        m_sectionIndex.insert(lowerName, place);
+    }
+    return m_sections.emplace_back(Section{header, name, {}, {}, {}});
+}
+
+const TIniFile::Section* TIniFile::firstSection(const QString& name) const
+{
+    const auto place = m_sectionIndex.constFind(name.toLower());
+    return place == m_sectionIndex.cend() ? nullptr : &m_sections[*place];
 }
 
 QByteArray TIniFile::content() const
 {
+    qsizetype size = 0;
+    for (const Section& section : m_sections) {
+        size += section.header.size() + 2;
+        for (const Line& line : section.lines)
+            size += line.text.size() + 2;
+    }
     QByteArray content;
+    content.reserve(size);
     for (const Section& section : m_sections) {
         if (section.erased)
             continue;
@@ -118,9 +158,7 @@ void TIniFile::updateFile() const
 
 QStringList TIniFile::readSections() const
 {
-    std::vector<size_t> firsts;
-    for (const QList<size_t>& places : m_sectionIndex)
-        firsts.push_back(places.first());
+    std::vector<size_t> firsts(m_sectionIndex.cbegin(), m_sectionIndex.cend());
     std::ranges::sort(firsts);
 
     QStringList names;
@@ -131,15 +169,19 @@ QStringList TIniFile::readSections() const
 
 void TIniFile::eraseSection(const QString& section)
 {
-    for (const size_t place : m_sectionIndex.take(section.toLower()))
-        m_sections[place].erased = true;
+    const auto first = m_sectionIndex.constFind(section.toLower());
+    if (first == m_sectionIndex.cend())
+        return;
+    for (std::optional<size_t> place = *first; place; place = m_sections[*place].nextOfSameName)
+        m_sections[*place].erased = true;
+    m_sectionIndex.erase(first);
 }
 
 void TIniFile::deleteKey(const QString& section, const QString& key)
 {
     if (!valueExists(section, key))
         return;
-    Section& owner = m_sections[m_sectionIndex.value(section.toLower()).first()];
+    Section& owner = m_sections[m_sectionIndex.value(section.toLower())];
     owner.keyIndex.clear();
     for (Line& line : std::exchange(owner.lines, {})) {
         if (line.key != key.toLower())
@@ -149,14 +191,13 @@ void TIniFile::deleteKey(const QString& section, const QString& key)
 
 std::optional<QByteArray> TIniFile::readBytes(const QString& section, const QString& key) const
 {
-    const auto places = m_sectionIndex.constFind(section.toLower());
-    if (places == m_sectionIndex.cend())
+    const Section* owner = firstSection(section);
+    if (!owner)
         return {};
-    const Section& owner = m_sections[places->first()];
-    const auto place = owner.find(key.toLower());
+    const auto place = owner->find(key.toLower());
     if (!place)
         return {};
-    const QByteArrayView line = owner.lines[*place].text;
+    const QByteArrayView line = owner->lines[*place].text;
     return unquoted(line.sliced(line.indexOf('=') + 1)).toByteArray();
 }
 
@@ -187,8 +228,8 @@ void TIniFile::writeBytes(const QString& section, const QString& key, const QByt
     if (key.isEmpty() || breaksLine(line.text) || keyOfLine(line.text) != line.key)
         throw Exception(QString("The value of \"%1\" cannot be stored in \"%2\".").arg(key, m_fileName));
 
-    const QList<size_t> places = m_sectionIndex.value(section.toLower());
-    Section& owner = places.isEmpty() ? addSection(header, section) : m_sections[places.first()];
+    const auto existing = m_sectionIndex.constFind(section.toLower());
+    Section& owner = existing == m_sectionIndex.cend() ? addSection(header, section) : m_sections[*existing];
     if (const auto place = owner.find(line.key))
         owner.lines[*place] = std::move(line);
     else

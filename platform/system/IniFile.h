@@ -57,6 +57,7 @@ private:
         QString name;
         std::vector<Line> lines;
         QHash<QString, size_t> keyIndex; ///< Kept only once the section is too long to search.
+        std::optional<size_t> nextOfSameName;
         bool erased = false;
 
         std::optional<size_t> find(const QString& lowerKey) const;
@@ -64,8 +65,9 @@ private:
     };
 
     Section& addSection(const QByteArray& header, const QString& name);
+    const Section* firstSection(const QString& name) const;
 
     QString m_fileName;
-    std::vector<Section> m_sections;              ///< The first holds what stands before any header.
-    QHash<QString, QList<size_t>> m_sectionIndex; ///< By name in lower case.
+    std::vector<Section> m_sections;       ///< The first holds what stands before any header.
+    QHash<QString, size_t> m_sectionIndex; ///< The first section of each name in lower case.
 };
