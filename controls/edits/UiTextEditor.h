@@ -47,8 +47,12 @@ public:
     void SetCaretLine(int number)
     {
         const TextLine line = lineAtIndex(*this->document(), number - 1);
-        if (line.index != number - 1)
-            return this->moveCursor(QTextCursor::End);
+        if (line.index != number - 1) {
+            // Qt would scroll to the caret.
+            const int top = this->verticalScrollBar()->value();
+            this->moveCursor(QTextCursor::End);
+            return this->verticalScrollBar()->setValue(top);
+        }
         // Coming from below, Qt stops with the caret's line at the top.
         this->verticalScrollBar()->setValue(this->verticalScrollBar()->maximum());
         placeCaret(line.start);
