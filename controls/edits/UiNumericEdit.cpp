@@ -40,11 +40,14 @@ void TUiNumericEdit::SetDisplayFormat(const QString& format)
         showValue(Value());
 }
 
-long double TUiNumericEdit::Value() const
+long double TUiNumericEdit::Value()
 {
-    if (!Text().isEmpty())
-        return parseNumber(Text());
-    return m_allowBlank ? m_blankValue : m_min;
+    if (Text().isEmpty() && m_allowBlank)
+        return m_blankValue;
+    // The picture may round the bound, and what is shown is what counts.
+    if (Text().isEmpty())
+        showValue(m_min);
+    return parseNumber(Text());
 }
 
 void TUiNumericEdit::SetValue(long double value)

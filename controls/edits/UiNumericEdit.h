@@ -43,10 +43,11 @@ public:
     QString DisplayFormat() const { return m_displayFormat; }
     void SetDisplayFormat(const QString& format);
 
-    long double Value() const;
+    /// An empty edit that may not be blank is given the lowest value first.
+    long double Value();
     /// The range is not checked.
     void SetValue(long double value);
-    int IntegerValue() const { return Round(std::clamp<long double>(Value(), INT_MIN, INT_MAX)); }
+    int IntegerValue() { return Round(std::clamp<long double>(Value(), INT_MIN, INT_MAX)); }
     void SetIntegerValue(int value) { SetValue(value); }
 
 Q_SIGNALS:

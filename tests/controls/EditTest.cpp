@@ -1,7 +1,9 @@
 #include "controls/common/UiFrameController.h"
+#include "controls/edits/NumberEntry.h"
 #include "controls/edits/UiEdit.h"
 #include "controls/edits/UiMemo.h"
 #include "controls/edits/UiNumericEdit.h"
+#include "controls/edits/UiRichEdit.h"
 #include "platform/system/NumberText.h"
 #include "tests/controls/ControlTest.h"
 
@@ -85,4 +87,132 @@ TEST(NumberPictures, HaveSectionsGroupingAndLiterals)
                                                                        {"0' km'", 12.4, "12 km"}};
     for (const auto& [picture, value, text] : cases)
         EXPECT_EQ(FormatFloat(picture, value), text) << picture;
+}
+
+TEST_F(Edits, OldFramingPropertiesAreReadAndNeverWritten)
+{
+    ReadLayout(form, R"(<TForm>
+        <TUiEdit name="edit" FrameFlat="True" FrameFlatStyle="fsGroove"/>
+        <TUiMemo name="memo" FrameFlat="True" FrameFocusStyle="fsBump"/>
+        <TUiRichEdit name="rich" FrameFlat="False" FrameSides="sdLeft"/>
+        <TUiFrameController name="frames" FrameFlat="True"/></TForm>)");
+    const struct {
+        const char* name;
+        TFrameStyle style, hotStyle;
+        bool hotTrack;
+    } cases[] = {{"edit", fsStatus, fsLowered, true},
+                 {"memo", fsStatus, fsBump, true},
+                 {"rich", fsFlat, fsFlatBold, false},
+                 {"frames", fsStatus, fsLowered, true}};
+    for (const auto& c : cases) {
+        const QObject& framed = *form.findChild<QObject*>(c.name);
+        EXPECT_EQ(framed.property("FrameStyle").value<TFrameStyle>(), c.style) << c.name;
+        EXPECT_EQ(framed.property("FrameHotStyle").value<TFrameStyle>(), c.hotStyle) << c.name;
+        EXPECT_EQ(framed.property("FrameHotTrack").toBool(), c.hotTrack) << c.name;
+        EXPECT_EQ(framed.property("FrameVisible").toBool(), c.hotTrack) << c.name;
+    }
+    EXPECT_EQ(FindComponent<TUiRichEdit>(form, "rich").FrameSides(), TSides(sdLeft));
+    EXPECT_FALSE(WriteLayout(form).contains("FrameFlat"));
+    EXPECT_FALSE(WriteLayout(form).contains("FrameFocusStyle"));
+}
+
+TEST(NumberEntry, ReadsTheNumberInAnyText)
+{
+    const QString point = decimalSeparator();
+    const std::pair<QString, long double> cases[] = {{"(1,234)", -1234}, {"1" + point + "5e-3", 1.5e-3L},
+                                                     {"12-", -12},       {"-1" + point + "5E-3", -1.5e-3L},
+                                                     {"1e5-", 1e5L},     {"", 0},
+                                                     {"abc", 0},         {"1" + point + "2" + point + "3", 0},
+                                                     {"+5", 5},          {"$ 1,000 ", 1000},
+                                                     {"-0", 0},          {"1e99999", 0}};
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(parseNumber(text), value) << text.toStdString();
+}
+
+TEST(NumberEntry, TakesOnlyKeysThatCanMakeANumber)
+{
+    const char32_t point = decimalSeparator().unicode();
+    const QString decimal = "1" + QString(decimalSeparator()) + "2";
+    const struct {
+        char32_t key;
+        NumberField field;
+        bool taken;
+    } cases[] = {
+        {U'5', {"12", 2, 0, true}, true},      {U'x', {"12", 2, 0, true}, false},
+        {U'\r', {"12", 2, 0, true}, false},    {U'\b', {"12", 2, 0, true}, true},
+        {U'e', {"12", 2, 0, true}, false},     {U'e', {"12", 2, 0, false}, true},
+        {point, {"12", 2, 0, true}, false},    {point, {decimal, 3, 0, false}, false},
+        {point, {decimal, 0, 3, false}, true}, {point, {decimal, 2, 1, false}, false},
+        {U'-', {"123", 1, 0, true}, false},    {U'-', {"123", 0, 0, true}, true},
+        {U'-', {"-123", 0, 0, true}, false},   {U'-', {"-123", 0, 1, true}, true},
+        {U'+', {"-123", 0, 4, true}, true},    {U'-', {"123", 1, 0, false}, true},
+        {U'7', {"-5", 0, 0, true}, false},     {U'7', {"-5", 0, 0, false}, true},
+        {U'7', {"-5", 1, 0, true}, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(isValidNumberCharacter(c.key, c.field), c.taken)
+            << char(c.key) << " into " << c.field.text.toStdString() << " at " << c.field.selectionStart;
+    }
+}
+
+TEST_F(Edits, MemoPutsTheCaretOnlyWhereTheTextReaches)
+{
+    auto& memo = show<TUiMemo>(R"(<TUiMemo name="it" Height="40"/>)");
+    QStringList lines;
+    for (int line = 1; line <= 30; ++line)
+        lines << QString("line %1").arg(line, 2, 10, QChar(u'0'));
+    memo.SetLines(lines);
+    int reports = 0;
+    QObject::connect(&memo, &TUiMemo::OnLineColChange, [&](int, int) { ++reports; });
+    QScrollBar& bar = *memo.verticalScrollBar();
+
+    memo.SetCaretLine(10);
+    EXPECT_EQ(bar.value(), 9);
+    memo.SetCaretColumn(9);
+    EXPECT_EQ(memo.CaretColumn(), 1);
+    memo.SetCaretColumn(8);
+    EXPECT_EQ(QPoint(memo.CaretColumn(), memo.CaretLine()), QPoint(8, 10));
+    EXPECT_EQ(reports, 2);
+
+    memo.SetCaretLine(99);
+    EXPECT_EQ(QPoint(memo.CaretColumn(), memo.CaretLine()), QPoint(8, 30));
+    EXPECT_EQ(bar.value(), 9);
+    EXPECT_EQ(reports, 2);
+}
+
+TEST_F(Edits, NumericEditKeepsTheFocusWhileItsValueIsRefused)
+{
+    auto& edit = show<TUiNumericEdit>(R"(<TUiNumericEdit name="it" Min="1" Max="65535" BeepOnInvalidKey="False"/>
+                                         <TUiEdit name="next" Top="40"/>)");
+    edit.selectAll();
+    typeText("70000");
+    std::pair<long double, long double> told;
+    QObject::connect(&edit, &TUiNumericEdit::OnRangeError, [&](long double entered, long double adjusted, bool& fix) {
+        told = {entered, adjusted};
+        fix = false;
+    });
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(told, (std::pair<long double, long double>(70000, 65535)));
+    EXPECT_TRUE(edit.hasFocus());
+    EXPECT_EQ(edit.Value(), 70000);
+
+    edit.SetMin(0);
+    edit.SetMax(0);
+    edit.selectAll();
+    typeText("-12");
+    pressKey(Qt::Key_Tab);
+    EXPECT_TRUE(FindComponent<TUiEdit>(form, "next").hasFocus());
+    EXPECT_EQ(edit.Text(), "(12)");
+}
+
+TEST_F(Edits, AnEmptyNumericEditShowsItsLowestValueOrItsBlankOne)
+{
+    auto& edit = show<TUiNumericEdit>(R"(<TUiNumericEdit name="it" Min="0.5" Max="9" BlankValue="-1"/>)");
+    edit.SetText("");
+    EXPECT_EQ(edit.Value(), 1);
+    EXPECT_EQ(edit.Text(), "1");
+    edit.SetAllowBlank(true);
+    edit.SetText("");
+    EXPECT_EQ(edit.Value(), -1);
+    EXPECT_EQ(edit.Text(), "");
 }
