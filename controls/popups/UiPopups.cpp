@@ -4,7 +4,7 @@
 #include "platform/widgets/components/Filer.h"
 #include "platform/widgets/graphics/Themes.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 namespace {
 
@@ -70,8 +70,15 @@ bool TUiPopup::Run(const TRect& screenBounds)
     const QList<TControl*> children = Controls();
     if (const auto keyTarget = std::ranges::find_if(children, &TControl::CanFocus); keyTarget != children.end())
         (*keyTarget)->SetFocus();
+    // Qt closes a popup on a click outside it, but not when another program becomes the active one.
+    const QMetaObject::Connection leaving =
+        connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state != Qt::ApplicationActive)
+                QCoreApplication::postEvent(this, new QEvent(PopupCloseMessage));
+        });
     const QPointer alive(this);
     m_loop.exec();
+    disconnect(leaving);
     return alive && !m_dismissed;
 }
 

@@ -1,6 +1,7 @@
 #include "controls/edits/UiNumericEdit.h"
 #include "controls/hints/UiBalloonHints.h"
 #include "controls/popups/UiCalculator.h"
+#include "platform/system/NumberText.h"
 #include "platform/widgets/forms/Application.h"
 #include "tests/controls/ControlTest.h"
 
@@ -35,6 +36,40 @@ TEST_F(Popups, CalculatorWorksLeftToRight)
     }
 }
 
+TEST(Calculation, ShowsWhatIsTypedAndStopsAtAnError)
+{
+    const auto calculated = [](const char* keys) {
+        Calculation calculation;
+        for (const char* key = keys; *key; ++key) {
+            if (const char* operation = std::strchr(" +-*/", *key))
+                calculation.operation(Calculation::Operation(operation - " "));
+            else if (*key == '=')
+                calculation.equals();
+            else if (*key == 'C')
+                calculation.clear();
+            else if (*key == '.')
+                calculation.decimalPoint();
+            else
+                calculation.digit(*key - '0');
+        }
+        return calculation.display();
+    };
+    const QString point = decimalSeparator();
+    const std::pair<const char*, QString> cases[] = {
+        {"12", "12" + point},
+        {"3=", "3" + point},
+        {"1.50", "1" + point + "50"},
+        {"1.5.2", "1" + point + "52"},
+        {".5", "0" + point + "5"},
+        {"7/0=", "E"},
+        {"7/0=5+3=", "E"},
+        {"7/0=C", "0" + point},
+        {"7/0=C4", "4" + point},
+    };
+    for (const auto& [keys, shown] : cases)
+        EXPECT_EQ(calculated(keys), shown) << keys;
+}
+
 TEST_F(Popups, NumericEditTakesTheNumberSetInItsCalculator)
 {
     auto& edit = show<TUiNumericEdit>(R"(<TUiNumericEdit name="it" CalculatorVisible="True" Value="7"/>)");
@@ -57,6 +92,18 @@ TEST_F(Popups, NumericEditTakesTheNumberSetInItsCalculator)
     });
     EXPECT_EQ(edit.IntegerValue(), 42);
     EXPECT_FALSE(events.contains("press"));
+
+    bool closedByLeaving = false;
+    inPopup([&](QWidget& popup) {
+        QTest::keyClick(popup.windowHandle(), Qt::Key_5);
+        Q_EMIT qApp->applicationStateChanged(Qt::ApplicationInactive);
+        QCoreApplication::sendPostedEvents(&popup);
+        closedByLeaving = popup.isHidden();
+        if (!closedByLeaving)
+            QTest::keyClick(popup.windowHandle(), Qt::Key_Escape);
+    });
+    EXPECT_TRUE(closedByLeaving);
+    EXPECT_EQ(edit.IntegerValue(), 42);
 }
 
 TEST_F(Popups, ABalloonGoesWithItsControlAndLeavesNoHandlerBehind)
