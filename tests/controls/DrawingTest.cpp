@@ -1,5 +1,6 @@
 #include "controls/drawing/UiBars.h"
 #include "controls/drawing/UiGradients.h"
+#include "controls/menus/UiMenuController.h"
 #include "platform/widgets/graphics/Canvas.h"
 #include "tests/controls/ControlTest.h"
 
@@ -55,4 +56,21 @@ TEST(Bars, MoreThanAllIsAFullBar)
             EXPECT_TRUE(bar(50) != bar(100)) << style;
         }
     }
+}
+
+using MenuController = ControlTest;
+
+TEST_F(MenuController, ReadsTheColoursOfItsOldLayouts)
+{
+    ReadLayout(form, R"(<TForm><TUiMenuController name="menus" GradientColorStart="clRed" GradientColorStop="0x00FF0000"
+        FrameColor="255" GradientColorDefault="True" ThemeAware="False"/></TForm>)");
+    const auto& menus = FindComponent<TUiMenuController>(form, "menus");
+    EXPECT_EQ(menus.SelectionColorStart(), clRed);
+    EXPECT_EQ(menus.SelectionColorStop(), clBlue);
+    EXPECT_EQ(menus.SelectionFrameColor(), TColor(255));
+    const QByteArray written = WriteLayout(form);
+    EXPECT_TRUE(written.contains(R"(SelectionColorStart="clRed")")) << written.toStdString();
+    for (const char* old :
+         {" GradientColorStart=", " GradientColorStop=", " GradientColorDefault=", " FrameColor=", " ThemeAware="})
+        EXPECT_FALSE(written.contains(old)) << old;
 }
