@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -148,7 +149,7 @@ protected:
             return View::DoMouseWheel(mouse, delta);
         QScrollBar& bar = *this->verticalScrollBar();
         const int lines = QApplication::wheelScrollLines();
-        const int lineStep = std::is_same_v<QtEditor, class QPlainTextEdit> ? 1 : this->fontMetrics().lineSpacing();
+        const int lineStep = std::is_same_v<QtEditor, QPlainTextEdit> ? 1 : this->fontMetrics().lineSpacing();
         bar.setValue(bar.value() - notches * (lines < 0 ? bar.pageStep() : lines * lineStep));
         return true;
     }

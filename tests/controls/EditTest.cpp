@@ -216,3 +216,27 @@ TEST_F(Edits, AnEmptyNumericEditShowsItsLowestValueOrItsBlankOne)
     EXPECT_EQ(edit.Value(), -1);
     EXPECT_EQ(edit.Text(), "");
 }
+
+TEST_F(Edits, TheWheelScrollsMemosByTheSystemsNumberOfLines)
+{
+    ReadLayout(form, R"(<TForm ClientWidth="400" ClientHeight="300"><TUiMemo name="memo" Height="60"/>
+                        <TUiRichEdit name="rich" Top="100" Height="60"/></TForm>)");
+    showActive(form);
+    QApplication::setWheelScrollLines(3);
+    QStringList lines;
+    for (int line = 1; line <= 50; ++line)
+        lines << QString::number(line);
+    const auto turned = [](QAbstractScrollArea& editor, int notches) {
+        const QPoint at(10, 10);
+        QWheelEvent wheel(at, editor.viewport()->mapToGlobal(at), {}, {0, -notches * 120}, Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(editor.viewport(), &wheel);
+        return editor.verticalScrollBar()->value();
+    };
+    auto& memo = FindComponent<TUiMemo>(form, "memo");
+    memo.SetLines(lines);
+    EXPECT_EQ(turned(memo, 3), 9);
+    auto& rich = FindComponent<TUiRichEdit>(form, "rich");
+    rich.SetLines(lines);
+    EXPECT_EQ(turned(rich, 3), 9 * rich.fontMetrics().lineSpacing());
+}
