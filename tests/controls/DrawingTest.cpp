@@ -1,6 +1,8 @@
+#include "controls/common/UiServices.h"
 #include "controls/drawing/UiBars.h"
 #include "controls/drawing/UiGradients.h"
 #include "controls/menus/UiMenuController.h"
+#include "platform/system/SystemFacts.h"
 #include "platform/widgets/graphics/Canvas.h"
 #include "tests/controls/ControlTest.h"
 
@@ -73,4 +75,27 @@ TEST_F(MenuController, ReadsTheColoursOfItsOldLayouts)
     for (const char* old :
          {" GradientColorStart=", " GradientColorStop=", " GradientColorDefault=", " FrameColor=", " ThemeAware="})
         EXPECT_FALSE(written.contains(old)) << old;
+}
+
+TEST(Services, StripAcceleratorsKeepsOneOfTwoAmpersands)
+{
+    const std::pair<const char*, const char*> cases[] = {{"&Open", "Open"}, {"Save && quit", "Save & quit"},
+                                                         {"a&&&b", "a&&b"}, {"end&&", "end&&"},
+                                                         {"end&", "end&"},  {"", ""}};
+    for (const auto& [text, stripped] : cases)
+        EXPECT_EQ(StripAccelerators(text), stripped) << text;
+}
+
+TEST(Services, VersionTestsCompareMajorAndMinorEachOnItsOwn)
+{
+    const struct {
+        int major, minor, index;
+        bool holds;
+    } cases[] = {{5, 1, 5, true},  {6, 0, 5, false}, {6, 0, 7, true},
+                 {5, 1, 7, false}, {5, 0, 4, true},  {4, 10, 2, true}};
+    for (const auto& c : cases) {
+        systemFacts().majorVersion = c.major;
+        systemFacts().minorVersion = c.minor;
+        EXPECT_EQ(IsWindowsVersion(c.index), c.holds) << c.major << '.' << c.minor << " against " << c.index;
+    }
 }
