@@ -89,7 +89,10 @@ public:
     {
         gatewayScript().dialog = std::move(callback);
     }
-    bool wasAborted() override { return gatewayScript().count("abortSending") > 0; }
+    bool wasAborted() override
+    {
+        return gatewayScript().called("wasAborted"), gatewayScript().count("abortSending") > 0;
+    }
 };
 
 } // namespace

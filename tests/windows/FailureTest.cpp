@@ -82,11 +82,61 @@ TEST_F(Failures, AMigrationThatWouldOverwriteSettingsEndsTheStart)
     const QByteArray current = stored("settings.ini");
     user.onNextForm([](TForm& migration) {
         EXPECT_TRUE(waitUntil([&] { return get<TUiButton>("btn_close", migration).Visible(); }));
-        migration.grab().save("/tmp/wt/s_1.png"); // DBG
         click("btn_close", migration);
     });
     initializeProgram(Application());
     Application().Run();
     EXPECT_FALSE(window().Visible());
     EXPECT_EQ(stored("settings.ini"), current);
+}
+
+TEST_F(Failures, AGatewayThatCannotTellAnAbortStillHasItsErrorShown)
+{
+    startWith({"work"});
+    typeText("hello");
+    addRecipient("Bob");
+    gatewayScript().on("sendSms", [] { throw Exception("No credit."); });
+    gatewayScript().on("wasAborted", [] { throw Exception("Unknown."); });
+    user.expectMessage("Error while sending the sms:\r\nNo credit.");
+    EXPECT_EQ(handlerErrorsOf([] { click("btn_send"); }), QStringList{"Unknown."});
+    EXPECT_TRUE(user.done());
+    EXPECT_TRUE(get<TUiMemo>("msg").Enabled());
+}
+
+TEST_F(Failures, ASettingsPageThatCannotShowTheAccountTakesNoInput)
+{
+    startWith({"work"});
+    gatewayScript().on("loadFromAccount", [] { throw Exception("Broken."); });
+    user.onNextForm([&](TForm& settings) {
+        get<TUiPageControl>("pagecontrol", settings).SetActivePage(&get<TUiTabSheet>("tab_accounts", settings));
+        // Were the editor left open, this would take what it shows.
+        QTimer::singleShot(0, [] {
+            if (auto* editor = qobject_cast<TForm*>(QApplication::activeModalWidget());
+                editor && editor->objectName() == "VCEditAccount")
+                click("btn_ok", *editor);
+        });
+        EXPECT_EQ(handlerErrorsOf([&] { click("btn_modify", settings); }), QStringList{"Broken."});
+        EXPECT_EQ(gatewayScript().count("saveToAccount"), 0);
+        settings.Close();
+    });
+    click("btn_settings");
+}
+
+TEST_F(Failures, ClosingTheProgramDuringASendAbortsIt)
+{
+    storeAccounts({"work"});
+    store("contacts.ini", "[Bob]\r\nnumber=0792222222\r\n");
+    sendsUntilAborted();
+    user.onNextForm([](TForm&) { window().Close(); });
+    initializeProgram(Application());
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(accountsListed(1));
+        get<TUiMemo>("msg").SetText("hello");
+        addRecipient("Bob");
+        click("btn_send");
+    });
+    Application().Run();
+    EXPECT_EQ(gatewayScript().count("abortSending"), 1);
+    EXPECT_FALSE(window().Visible());
+    EXPECT_TRUE(stored("contacts.ini").contains("[Bob]"));
 }

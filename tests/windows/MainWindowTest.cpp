@@ -80,10 +80,7 @@ TEST_F(MainWindow, ClosingTheSendingWindowAborts)
     startWith({"work"});
     typeText("hello");
     addRecipient("Bob");
-    gatewayScript().on("sendSms", [] {
-        gatewayScript().await("abortSending");
-        throw Exception("Stopped.");
-    });
+    sendsUntilAborted();
     user.onNextForm([](TForm& sending) {
         sending.Close();
         EXPECT_TRUE(sending.Visible());
@@ -173,4 +170,20 @@ TEST_F(MainWindow, AGatewaysQuestionIsAnsweredAndItsLateCallsAreDropped)
     gatewayScript().progress("Too late", 500);
     EXPECT_EQ(ask(), mrCancel);
     QApplication::processEvents();
+}
+
+TEST_F(MainWindow, AQuestionThatTheGatewayAsksWhileAbortingIsAnswered)
+{
+    startWith({"work"});
+    typeText("hello");
+    addRecipient("Bob");
+    sendsUntilAborted();
+    gatewayScript().on("abortSending", [] {
+        EXPECT_EQ(gatewayScript().dialog("Stop now?", "Gateway", mtConfirmation, mbYes | mbNo, {}), mrYes);
+    });
+    user.onNextForm([](TForm& sending) { click("btn_abort", sending); });
+    user.expectMessage("Stop now?", mrYes);
+    user.expectMessage("User abort!");
+    click("btn_send");
+    EXPECT_TRUE(user.done());
 }

@@ -39,3 +39,11 @@ void ProgramTest::addRecipient(const QString& entry)
     get<TUiComboBox>("sel_mobile_nr").SetText(entry);
     click("btn_add");
 }
+
+void ProgramTest::sendsUntilAborted()
+{
+    gatewayScript().on("sendSms", [] {
+        gatewayScript().await("abortSending");
+        throw Exception("Stopped.");
+    });
+}

@@ -23,6 +23,8 @@ protected:
     void startWith(const QStringList& accounts);
     [[nodiscard]] bool accountsListed(int count) const;
     void addRecipient(const QString& entry);
+    /// From now on a send lasts until it is aborted, and then fails.
+    static void sendsUntilAborted();
 
     static TForm& window() { return *Application().MainForm(); }
 

@@ -19,9 +19,15 @@ TVCEditAccount::TVCEditAccount(Ref<IAccount> account)
 void TVCEditAccount::FormShow()
 {
     edt_account_name.SetText(m_account->getName());
-    if (QWidget* page = m_page->getControl())
-        placePage(*page);
-    m_page->loadFromAccount(m_account);
+    try {
+        if (QWidget* page = m_page->getControl())
+            placePage(*page);
+        m_page->loadFromAccount(m_account);
+    } catch (...) {
+        // Ok would store the blanks of a page that never showed the account's settings.
+        Close();
+        throw;
+    }
 }
 
 void TVCEditAccount::placePage(QWidget& page)

@@ -7,6 +7,18 @@
 
 #include <QScopeGuard>
 
+namespace {
+
+/// A gateway that cannot tell is reported, and its send's own error is shown after all.
+bool wasAborted(IAccount& account)
+{
+    bool aborted = false;
+    guarded([&] { aborted = account.getGateway()->wasAborted(); });
+    return aborted;
+}
+
+} // namespace
+
 bool TVCMain::eventFilter(QObject* receiver, QEvent* event)
 {
     bool handled = false;
@@ -68,7 +80,7 @@ void TVCMain::sendMessage()
         lbl_msg_sent.SetVisible(true);
         if (settings.getSentConfirmation())
             showInformation("The message has been sent.");
-    } else if (account->getGateway()->wasAborted()) {
+    } else if (wasAborted(*account)) {
         showWarning("User abort!");
     } else {
         showError("Error while sending the sms:\r\n" + result.errorMessage);

@@ -2,6 +2,8 @@
 
 #include "foundation/KPFunctions.h"
 
+#include <QCoreApplication>
+#include <QThread>
 #include <QTimer>
 
 TSendingResult TVCSending::send(const Ref<IAccount>& account, const QString& text, const TContactSet& recipients)
@@ -45,6 +47,11 @@ void TVCSending::installCallbacks()
         [this, mailbox](const QString& text, int percent) { mailbox.post([=, this] { onProgress(text, percent); }); });
     gateway->setMessageDialogCallback([this, mailbox](const QString& message, const QString& caption, TMsgDlgType type,
                                                       TMsgDlgButtons buttons, const QStringList& captions) {
+        if (!mailbox.isOpen())
+            return int(mrCancel);
+        // Asked from the main thread, as by an abort, the question cannot wait for that thread's timer.
+        if (QThread::currentThread() == QCoreApplication::instance()->thread())
+            return int(messageDlgEx(message, caption, type, buttons, captions));
         const std::shared_ptr<TMessageDlgRec> request(new TMessageDlgRec{message, caption, type, buttons, captions});
         mailbox.post([this, request] {
             m_request = request;
