@@ -1,3 +1,4 @@
+#include "controls/buttons/UiBitBtn.h"
 #include "platform/system/Files.h"
 #include "tests/support/WebServer.h"
 #include "tests/windows/ProgramTest.h"
@@ -139,4 +140,21 @@ TEST_F(Failures, ClosingTheProgramDuringASendAbortsIt)
     EXPECT_EQ(gatewayScript().count("abortSending"), 1);
     EXPECT_FALSE(window().Visible());
     EXPECT_TRUE(stored("contacts.ini").contains("[Bob]"));
+}
+
+TEST_F(Failures, AnAbortThatFailsIsReportedAndTheSendStillEnds)
+{
+    startWith({"work"});
+    typeText("hello");
+    addRecipient("Bob");
+    sendsUntilAborted();
+    gatewayScript().on("abortSending", [] { throw Exception("Cannot stop."); });
+    user.onNextForm([](TForm& sending) {
+        EXPECT_EQ(handlerErrorsOf([&] { pressKey(Qt::Key_Escape); }), QStringList{"Cannot stop."});
+        EXPECT_FALSE(get<TUiBitBtn>("btn_abort", sending).Enabled());
+    });
+    user.expectMessage("User abort!");
+    click("btn_send");
+    EXPECT_EQ(gatewayScript().count("abortSending"), 1);
+    EXPECT_TRUE(get<TUiMemo>("msg").Enabled());
 }

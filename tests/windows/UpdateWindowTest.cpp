@@ -1,7 +1,10 @@
+#include "core/BCThreadManager.h"
 #include "platform/system/Files.h"
 #include "tests/support/WebServer.h"
 #include "tests/windows/ProgramTest.h"
 #include "windows/update/UVCNewVersion.h"
+
+#include <QScopeGuard>
 
 class UpdateWindow : public ProgramTest {
 protected:
@@ -101,4 +104,30 @@ TEST_F(UpdateWindow, CancelWorksWhileTheServerIsSilent)
     download();
     EXPECT_FALSE(updates().Visible());
     EXPECT_FALSE(QFileInfo(setup).isExecutable());
+}
+
+TEST_F(UpdateWindow, ANewerVersionThatACancelledCheckFindsIsNotOffered)
+{
+    std::promise<void> release;
+    auto releaseServer = qScopeGuard([&] { release.set_value(); });
+    const std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> asked = false;
+    server.on("/version.txt", [&](const auto&, httplib::Response& response) {
+        asked = true;
+        released.wait();
+        response.set_content("3.0.0.0", "text/plain");
+    });
+    user.onNextForm([&](TForm& form) {
+        EXPECT_TRUE(waitUntil([&] { return asked.load(); }));
+        click("btn_check_cancel", form);
+    });
+    updates().checkForUpdates();
+    EXPECT_FALSE(updates().Visible());
+
+    releaseServer.dismiss();
+    release.set_value();
+    TBCThreadManager::getInstance().terminateAll();
+    QApplication::processEvents();
+    EXPECT_FALSE(updates().Visible());
+    EXPECT_NE(get<TUiPageControl>("pageControl", updates()).ActivePage()->objectName(), "tab_found_update");
 }
