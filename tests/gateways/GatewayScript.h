@@ -3,6 +3,8 @@
 #include "core/contract/Interfaces.h"
 #include "foundation/KPSingleton.h"
 
+#include <QSize>
+
 #include <condition_variable>
 #include <map>
 
@@ -49,6 +51,7 @@ public:
     }
 
     bool yieldsGateway = true;
+    QSize pageSize{400, 50};
     TProgressCallback progress;
     TMessageDialogCallback dialog;
     QString sentText;

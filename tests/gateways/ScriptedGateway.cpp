@@ -55,14 +55,14 @@ private:
     std::atomic<bool> m_loaded = false;
 };
 
-/// An empty page of 400 by 50 pixels.
+/// An empty page of the size that the script gives.
 class ScriptedPage : public TInterfacedObject<IAccountSettingsFrame> {
 public:
     explicit ScriptedPage(QWidget* owner)
         : m_page(new QWidget(owner))
     {
         m_page->setObjectName("page");
-        m_page->resize(400, 50);
+        m_page->resize(gatewayScript().pageSize);
     }
 
     QWidget* getControl() override { return m_page; }

@@ -116,3 +116,27 @@ TEST_F(SettingsDialog, ShowsAFailedWriteOfTheAddressBook)
         QDir().rmdir(obstacle);
     });
 }
+
+TEST_F(SettingsDialog, FitsTheAccountEditorAroundTheGatewaysPage)
+{
+    startWith({"work"});
+    const struct {
+        QSize page;
+        QRect placed;
+        QSize client;
+    } cases[] = {
+        {{400, 50}, {8, 68, 400, 50}, {416, 161}},
+        {{100, 5}, {8, 68, 323, 5}, {339, 120}},
+    };
+    for (const auto& c : cases) {
+        gatewayScript().pageSize = c.page;
+        inDialog("tab_accounts", [&](TForm& dialog) {
+            user.onNextForm([&](TForm& editor) {
+                EXPECT_EQ(get<QWidget>("page", editor).geometry(), c.placed);
+                EXPECT_EQ(QSize(editor.ClientWidth(), editor.ClientHeight()), c.client);
+                editor.Close();
+            });
+            click("btn_modify", dialog);
+        });
+    }
+}
