@@ -1,9 +1,15 @@
 #include "controls/buttons/UiBitBtn.h"
+#include "controls/edits/UiRichEdit.h"
+#include "core/settings/BCConstants.h"
 #include "platform/system/Files.h"
+#include "platform/system/Process.h"
+#include "platform/system/SystemFacts.h"
 #include "tests/support/WebServer.h"
 #include "tests/windows/ProgramTest.h"
 #include "windows/Program.h"
 #include "windows/update/UVCNewVersion.h"
+
+#include <QTextBlock>
 
 using Failures = ProgramTest;
 
@@ -157,4 +163,33 @@ TEST_F(Failures, AnAbortThatFailsIsReportedAndTheSendStillEnds)
     click("btn_send");
     EXPECT_EQ(gatewayScript().count("abortSending"), 1);
     EXPECT_TRUE(get<TUiMemo>("msg").Enabled());
+}
+
+TEST_F(Failures, AMigrationThatTheSystemRefusesIsLoggedWithItsInstructions)
+{
+    systemFacts().majorVersion = 6;
+    const QString old = Sandbox::path("program/contacts.ini");
+    writeFile(old, "[Carl]\r\nnumber=0794444444\r\n");
+    QList<std::pair<QString, bool>> logged;
+    user.onNextForm([&](TForm& migration) {
+        EXPECT_TRUE(waitUntil([&] { return get<TUiButton>("btn_close", migration).Visible(); }));
+        for (QTextBlock line = get<TUiRichEdit>("log", migration).document()->begin(); line.isValid();
+             line = line.next())
+            logged.append({line.text(), line.begin().fragment().charFormat().foreground().color() == Qt::red});
+        click("btn_close", migration);
+    });
+    initializeProgram(Application());
+    Application().Run();
+
+    const QList<std::pair<QString, bool>> expected = {
+        {"Moving settings files... failed.", false},
+        {"Error:\tAutomatically moving the setting is due to permission limitations not supported for Vista.", true},
+        {"\tPlease move the files manually from \"" + executableFolder() + "*.ini\" to \"" + settingsDir() + "\".",
+         true},
+        {"", false},
+        {"\t", false},
+        {"Some actions failed. Please correct them and restart the program afterwards.", false},
+    };
+    EXPECT_EQ(logged, expected);
+    EXPECT_TRUE(QFile::exists(old));
 }
