@@ -187,3 +187,19 @@ TEST_F(MainWindow, AQuestionThatTheGatewayAsksWhileAbortingIsAnswered)
     click("btn_send");
     EXPECT_TRUE(user.done());
 }
+
+TEST_F(MainWindow, ReportsUnreadableAccountsOnceAtStart)
+{
+    storeAccounts({"work"});
+    store("accounts.ini", stored("accounts.ini") + "[old]\r\ngateway=Gone\r\n[older]\r\ngateway=Lost\r\n");
+    user.expectMessage("The following accounts could not have been loaded due an error in the loading process:\r\n"
+                       "  - old [Unknown gateway in account definition [gateway: 'Gone', account: 'old']]\r\n"
+                       "  - older [Unknown gateway in account definition [gateway: 'Lost', account: 'older']]\r\n"
+                       "\r\nPlease fix these errors manually in the accounts.ini file.");
+    start();
+    ASSERT_TRUE(accountsListed(1));
+
+    user.onNextForm([](TForm& settings) { click("btn_close", settings); });
+    click("btn_settings");
+    EXPECT_TRUE(user.done());
+}
