@@ -56,6 +56,11 @@ TEST_F(MainWindow, SendsOnTheShortcutButNotOnThePlainKey)
     EXPECT_EQ(gatewayScript().sentText, "ns" + TBCSettings::getInstance().getSuffix());
     EXPECT_EQ(gatewayScript().sentTo, (QStringList{"Bob=0792222222", "0799999999=0799999999"}));
     EXPECT_TRUE(get<TLabel>("lbl_msg_sent").Visible());
+
+    // The keys are still held, and repeat.
+    QKeyEvent repeated(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier, "\x13", true);
+    QApplication::sendEvent(&get<TUiMemo>("msg"), &repeated);
+    EXPECT_EQ(gatewayScript().count("sendSms"), 1);
 }
 
 TEST_F(MainWindow, AFailedSendKeepsTheMessage)

@@ -33,14 +33,18 @@ bool TVCMain::appMessage(const QKeyEvent& event)
     if (!event.modifiers().testFlag(Qt::ControlModifier) || QApplication::activeModalWidget())
         return false;
     const TBCSettings& settings = TBCSettings::getInstance();
+    void (TVCMain::*action)() = nullptr;
     if (shortcutMatches(settings.getNewMessageShortcut(), event))
-        newMessage();
+        action = &TVCMain::newMessage;
     else if (shortcutMatches(settings.getClearRecipientsShortcut(), event))
-        clearRecipients();
+        action = &TVCMain::clearRecipients;
     else if (shortcutMatches(settings.getSendShortcut(), event) && grp_recipients.Enabled())
-        send();
+        action = &TVCMain::send;
     else
         return false;
+    // A key held down repeats, and the message would go out once more after each send.
+    if (!event.isAutoRepeat())
+        (this->*action)();
     return true;
 }
 
