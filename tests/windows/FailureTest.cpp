@@ -1,10 +1,12 @@
 #include "controls/buttons/UiBitBtn.h"
 #include "controls/edits/UiRichEdit.h"
+#include "core/BCThreadManager.h"
 #include "core/settings/BCConstants.h"
 #include "platform/system/Files.h"
 #include "platform/system/Process.h"
 #include "platform/system/SystemFacts.h"
 #include "tests/support/WebServer.h"
+#include "tests/windows/HeldAnswer.h"
 #include "tests/windows/ProgramTest.h"
 #include "windows/Program.h"
 #include "windows/update/UVCNewVersion.h"
@@ -192,4 +194,21 @@ TEST_F(Failures, AMigrationThatTheSystemRefusesIsLoggedWithItsInstructions)
     };
     EXPECT_EQ(logged, expected);
     EXPECT_TRUE(QFile::exists(old));
+}
+
+TEST_F(Failures, ClosingTheProgramDropsTheOfferOfARunningCheck)
+{
+    WebServer server(WebServer::Tls);
+    HeldAnswer newest(server, "/version.txt", "9.0.0.0");
+    setOption("development", "updateurl", server.url());
+    setOption("general", "update", "1");
+    initializeProgram(Application());
+    QTimer::singleShot(0, [&] {
+        EXPECT_TRUE(waitUntil([&] { return newest.asked(); }));
+        window().Close();
+    });
+    Application().Run();
+    newest.release();
+    TBCThreadManager::getInstance().terminateAll();
+    EXPECT_FALSE(Application().FindForm<TVCNewVersion>().Visible());
 }

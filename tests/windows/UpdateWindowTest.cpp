@@ -1,10 +1,9 @@
 #include "core/BCThreadManager.h"
 #include "platform/system/Files.h"
 #include "tests/support/WebServer.h"
+#include "tests/windows/HeldAnswer.h"
 #include "tests/windows/ProgramTest.h"
 #include "windows/update/UVCNewVersion.h"
-
-#include <QScopeGuard>
 
 class UpdateWindow : public ProgramTest {
 protected:
@@ -108,24 +107,15 @@ TEST_F(UpdateWindow, CancelWorksWhileTheServerIsSilent)
 
 TEST_F(UpdateWindow, ANewerVersionThatACancelledCheckFindsIsNotOffered)
 {
-    std::promise<void> release;
-    auto releaseServer = qScopeGuard([&] { release.set_value(); });
-    const std::shared_future<void> released = release.get_future().share();
-    std::atomic<bool> asked = false;
-    server.on("/version.txt", [&](const auto&, httplib::Response& response) {
-        asked = true;
-        released.wait();
-        response.set_content("3.0.0.0", "text/plain");
-    });
+    HeldAnswer newest(server, "/version.txt", "3.0.0.0");
     user.onNextForm([&](TForm& form) {
-        EXPECT_TRUE(waitUntil([&] { return asked.load(); }));
+        EXPECT_TRUE(waitUntil([&] { return newest.asked(); }));
         click("btn_check_cancel", form);
     });
     updates().checkForUpdates();
     EXPECT_FALSE(updates().Visible());
 
-    releaseServer.dismiss();
-    release.set_value();
+    newest.release();
     TBCThreadManager::getInstance().terminateAll();
     QApplication::processEvents();
     EXPECT_FALSE(updates().Visible());
