@@ -2,6 +2,7 @@
 #include "controls/edits/UiNumericEdit.h"
 #include "controls/lists/UiStringGrid.h"
 #include "controls/tabs/UiPageControl.h"
+#include "core/network/BCSuffixManager.h"
 #include "core/settings/BCSettings.h"
 #include "tests/windows/ProgramTest.h"
 #include <QMenu>
@@ -138,5 +139,32 @@ TEST_F(SettingsDialog, FitsTheAccountEditorAroundTheGatewaysPage)
             });
             click("btn_modify", dialog);
         });
+    }
+}
+
+TEST_F(SettingsDialog, StoresTheSuffixAsChosen)
+{
+    start();
+    const QString builtIn = defaultSuffix();
+    const struct {
+        const char* downloaded;
+        bool checked;
+        QString edited;
+        QString stored;
+    } cases[] = {
+        {"\r - from the web", true, "\\n - from the web", builtIn},
+        {"\r - from the web", true, "\\n - mine", "\r - mine"},
+        {"\r - from the web", false, "\\n - mine", ""},
+        // A line feed cannot be edited, so such a suffix reads back empty; unchecked must stay empty all the same.
+        {"\n", false, "", ""},
+    };
+    for (const auto& c : cases) {
+        TBCSuffixManager::getInstance().setRemoteSuffix(c.downloaded);
+        inDialog("tab_general", [&](TForm& dialog) {
+            get<TUiCheckBox>("ckb_suffix", dialog).SetChecked(c.checked);
+            get<TUiEdit>("edt_suffix", dialog).SetText(c.edited);
+        });
+        TBCSuffixManager::getInstance().setRemoteSuffix({});
+        EXPECT_EQ(TBCSettings::getInstance().getSuffix(), c.stored) << c.downloaded << c.checked;
     }
 }

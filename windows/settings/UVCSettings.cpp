@@ -174,7 +174,9 @@ void TVCSettings::validateSettings() const
 // Either default is stored as the built-in one, so that a suffix downloaded later takes its place.
 QString TVCSettings::suffixToStore() const
 {
-    const QString suffix = ckb_suffix.GetChecked() ? decodeSuffix(edt_suffix.Text()) : QString();
+    if (!ckb_suffix.GetChecked())
+        return {};
+    const QString suffix = decodeSuffix(edt_suffix.Text());
     return isDefaultSuffix(suffix) ? defaultSuffix() : suffix;
 }
 
