@@ -38,7 +38,8 @@ void TBCAccountManager::loadAccounts()
         try {
             if (section != defaultSection)
                 loadAccount(file, section);
-        } catch (const std::exception&) {
+        } catch (...) {
+            // Whatever a gateway throws costs only this account.
             removeAccount(section);
             m_erroneousAccounts.append({section, currentExceptionMessage()});
         }
@@ -47,6 +48,9 @@ void TBCAccountManager::loadAccounts()
 
 void TBCAccountManager::loadAccount(const TIniFile& file, const QString& section)
 {
+    // Such a name comes only from a damaged file, and the account could never be saved again.
+    if (TIniFile::storableSectionName(section) != section)
+        throw Exception("The name of the account cannot be stored.");
     const QString gatewayName = file.readString(section, "gateway");
     const Ref<IGateway> gateway = TBCGatewayManager::getInstance().getGatewayByName(gatewayName);
     if (!gateway) {

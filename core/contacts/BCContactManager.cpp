@@ -23,7 +23,7 @@ void TBCContactManager::loadContacts()
     if (file.sectionExists("contacts") && !file.valueExists("contacts", "number"))
         return loadListLayout(file);
     for (const QString& name : file.readSections())
-        addContact(makeRef<TBCContact>(name, file.readString(name, "number")));
+        addStored(name, file.readString(name, "number"));
 }
 
 void TBCContactManager::loadListLayout(const TIniFile& file)
@@ -32,16 +32,19 @@ void TBCContactManager::loadListLayout(const TIniFile& file)
         const QString prefix = "contact_" + QString::number(i);
         if (!file.valueExists("contacts", prefix + "_name"))
             return;
-        const QString name = file.readString("contacts", prefix + "_name");
-        const QString number = file.readString("contacts", prefix + "_nr");
-
-        // The list could hold names that the sections of the next save cannot.
-        const auto contact = makeRef<TBCContact>(name, number);
-        if (const QString storable = TIniFile::storableSectionName(name); storable.isEmpty() || storable != name)
-            contact->setName(makeUniqueName(contact, storable.isEmpty() ? number : storable));
-        if (!contact->getName().isEmpty())
-            addContact(contact);
+        addStored(file.readString("contacts", prefix + "_name"), file.readString("contacts", prefix + "_nr"));
     }
+}
+
+// The list, or a damaged file, may hold what the lines of the next save cannot; that save must not fail for it.
+void TBCContactManager::addStored(const QString& name, QString number)
+{
+    number.removeIf([](QChar c) { return c == u'\r' || c.isNull(); });
+    const auto contact = makeRef<TBCContact>(name, number);
+    if (const QString storable = TIniFile::storableSectionName(name); storable.isEmpty() || storable != name)
+        contact->setName(makeUniqueName(contact, storable.isEmpty() ? number : storable));
+    if (!contact->getName().isEmpty())
+        addContact(contact);
 }
 
 void TBCContactManager::saveContacts() const

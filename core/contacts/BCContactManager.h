@@ -32,6 +32,7 @@ public:
 private:
     void loadContacts();
     void loadListLayout(const TIniFile& file);
+    void addStored(const QString& name, QString number);
 
     std::map<QString, Ref<IContact>> m_contacts;
 };

@@ -5,6 +5,7 @@
 #include "core/network/BCSuffixManager.h"
 #include "core/settings/SuffixText.h"
 #include "foundation/KPPwd.h"
+#include "platform/system/Files.h"
 #include "platform/system/IniFile.h"
 #include "platform/system/StoredText.h"
 
@@ -17,15 +18,22 @@ QByteArray passwordKey(const TIniFile& ini)
 
 } // namespace
 
-TIniFile TBCSettings::file() const
+// Reading the file is cheap even when it is large, but taking it apart is not, and the counter asks at every key.
+std::shared_ptr<const TIniFile> TBCSettings::file() const
 {
-    return TIniFile(m_fileName);
+    QByteArray content = readFile(m_fileName).value_or(QByteArray());
+    const auto guard = lock();
+    if (!m_parsed || content != m_parsedContent) {
+        m_parsed = std::make_shared<const TIniFile>(m_fileName, content);
+        m_parsedContent = std::move(content);
+    }
+    return m_parsed;
 }
 
 void TBCSettings::change(const std::function<void(TIniFile&)>& edit)
 {
     const auto guard = lock();
-    TIniFile ini = file();
+    TIniFile ini = *file();
     const QByteArray before = ini.content();
     edit(ini);
     if (ini.content() != before)
@@ -34,7 +42,7 @@ void TBCSettings::change(const std::function<void(TIniFile&)>& edit)
 
 QString TBCSettings::getCopySms() const
 {
-    return file().readString("general", "copysms");
+    return file()->readString("general", "copysms");
 }
 
 void TBCSettings::setCopySms(const QString& number)
@@ -44,7 +52,7 @@ void TBCSettings::setCopySms(const QString& number)
 
 bool TBCSettings::getUpdateCheck() const
 {
-    return file().readBool("general", "update", true);
+    return file()->readBool("general", "update", true);
 }
 
 void TBCSettings::setUpdateCheck(bool on)
@@ -54,7 +62,7 @@ void TBCSettings::setUpdateCheck(bool on)
 
 bool TBCSettings::getSentConfirmation() const
 {
-    return file().readBool("general", "sentConfirmation", true);
+    return file()->readBool("general", "sentConfirmation", true);
 }
 
 void TBCSettings::setSentConfirmation(bool on)
@@ -64,7 +72,7 @@ void TBCSettings::setSentConfirmation(bool on)
 
 bool TBCSettings::getProxyEnabled() const
 {
-    return file().readBool("proxy", "enabled", false);
+    return file()->readBool("proxy", "enabled", false);
 }
 
 void TBCSettings::setProxyEnabled(bool on)
@@ -74,7 +82,7 @@ void TBCSettings::setProxyEnabled(bool on)
 
 QString TBCSettings::getProxyHost() const
 {
-    return file().readString("proxy", "host");
+    return file()->readString("proxy", "host");
 }
 
 void TBCSettings::setProxyHost(const QString& host)
@@ -84,7 +92,7 @@ void TBCSettings::setProxyHost(const QString& host)
 
 int TBCSettings::getProxyPort() const
 {
-    return file().readInteger("proxy", "port", 0);
+    return file()->readInteger("proxy", "port", 0);
 }
 
 void TBCSettings::setProxyPort(int port)
@@ -94,7 +102,7 @@ void TBCSettings::setProxyPort(int port)
 
 QString TBCSettings::getProxyUsername() const
 {
-    return file().readString("proxy", "username");
+    return file()->readString("proxy", "username");
 }
 
 void TBCSettings::setProxyUsername(const QString& name)
@@ -104,7 +112,7 @@ void TBCSettings::setProxyUsername(const QString& name)
 
 QString TBCSettings::getSmsSuffix() const
 {
-    return decodeSuffix(file().readString("general", "smsSuffix", defaultSuffix()));
+    return decodeSuffix(file()->readString("general", "smsSuffix", defaultSuffix()));
 }
 
 void TBCSettings::setSmsSuffix(const QString& suffix)
@@ -119,7 +127,7 @@ QString TBCSettings::getSuffix() const
 
 Ref<IAccount> TBCSettings::getLastActiveAccount() const
 {
-    return TBCAccountManager::getInstance().getAccount(file().readString("general", "lastActiveAccount"));
+    return TBCAccountManager::getInstance().getAccount(file()->readString("general", "lastActiveAccount"));
 }
 
 void TBCSettings::setLastActiveAccount(const Ref<IAccount>& account)
@@ -129,11 +137,11 @@ void TBCSettings::setLastActiveAccount(const Ref<IAccount>& account)
 
 QString TBCSettings::getProxyPassword() const
 {
-    const TIniFile ini = file();
-    QByteArray stored = ini.readBytes("proxy", "password").value_or("");
+    const auto ini = file();
+    QByteArray stored = ini->readBytes("proxy", "password").value_or("");
     if (stored.isEmpty())
-        stored = QByteArray::fromHex(ini.readBytes("proxy", "passwordHex").value_or(""));
-    return decodeStoredText(unscramblePassword(stored, passwordKey(ini)));
+        stored = QByteArray::fromHex(ini->readBytes("proxy", "passwordHex").value_or(""));
+    return decodeStoredText(unscramblePassword(stored, passwordKey(*ini)));
 }
 
 // The scrambled bytes are stored as they are, unless a line cannot carry them.
@@ -153,7 +161,7 @@ void TBCSettings::setProxyPassword(const QString& password)
 
 TBCShortcut TBCSettings::getShortcut(const QString& key, TBCShortcut fallback) const
 {
-    const int value = file().readInteger("shortcuts", key, -1);
+    const int value = file()->readInteger("shortcuts", key, -1);
     if (value < 0 || value / 256 >= std::ssize(shortcutModifierNames))
         return fallback;
     return {TBCShortcutModifier(value / 256), quint8(value % 256)};
@@ -166,5 +174,5 @@ void TBCSettings::setShortcut(const QString& key, TBCShortcut shortcut)
 
 QString TBCSettings::getUpdateUrl() const
 {
-    return file().readString("development", "updateurl", Product::updateUrl);
+    return file()->readString("development", "updateurl", Product::updateUrl);
 }

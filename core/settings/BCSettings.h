@@ -3,9 +3,12 @@
 #include "core/contract/Interfaces.h"
 #include "core/settings/BCConstants.h"
 #include "foundation/KPSingleton.h"
+#include "platform/system/IniFile.h"
 
-/// The options in settings.ini. There is no cache: a getter reads the file and a setter writes it, from any thread.
-/// Both raise if the file cannot be read or written.
+#include <memory>
+
+/// The options in settings.ini. A getter reads the file and a setter writes it, from any thread, so that each sees
+/// every change at once, also one made by another program. Both raise if the file cannot be read or written.
 class TBCSettings : public TKPSingleton {
 public:
     static TBCSettings& getInstance() { return TKPSingleton::getInstance<TBCSettings>(); }
@@ -52,8 +55,11 @@ private:
     TBCShortcut getShortcut(const QString& key, TBCShortcut fallback) const;
     void setShortcut(const QString& key, TBCShortcut shortcut);
 
-    TIniFile file() const;
+    std::shared_ptr<const TIniFile> file() const;
     void change(const std::function<void(TIniFile&)>& edit);
 
     const QString m_fileName = settingsDir() + "settings.ini";
+    /// The file as last read, taken apart.
+    mutable std::shared_ptr<const TIniFile> m_parsed;
+    mutable QByteArray m_parsedContent;
 };

@@ -7,6 +7,8 @@
 #include "platform/system/SystemFacts.h"
 #include "tests/support/CoreTest.h"
 
+#include <QElapsedTimer>
+
 namespace {
 
 class Settings : public CoreTest {
@@ -113,4 +115,23 @@ TEST_F(Settings, MigrationNeverCostsContentThatIsThere)
     systemFacts().majorVersion = 6;
     EXPECT_THAT([&] { mover.moveSettings("/old/"); },
                 raises("Vista.\r\nPlease move the files manually from \"/old/*.ini\""));
+}
+
+TEST_F(Settings, AHugeFileIsTakenApartOnlyWhenItHasChanged)
+{
+    QByteArray huge = "[proxy]\r\nport=1\r\n[general]\r\n";
+    for (int i = 0; i < 200'000; ++i)
+        huge += "key" + QByteArray::number(i) + "=a value\r\n";
+    store("settings.ini", huge);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(settings.getProxyPort(), 1);
+    const qint64 firstRead = clock.restart();
+    for (int i = 0; i < 20; ++i)
+        ASSERT_EQ(settings.getProxyPort(), 1);
+    EXPECT_LT(clock.elapsed(), 5 * firstRead);
+
+    settings.setProxyPort(2);
+    EXPECT_EQ(settings.getProxyPort(), 2);
+    EXPECT_TRUE(stored("settings.ini").endsWith("key199999=a value\r\n"));
 }

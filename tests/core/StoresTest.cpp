@@ -23,14 +23,17 @@ TEST_F(Accounts, ThoseThatCannotBeReadAreReportedAndSurviveASave)
 {
     store("accounts.ini", "half written");
     store("accounts.ini~", "[default]\nx=1\n[Home]\ngateway=r&d GATEWAY\nown=1\n[Lost]\ngateway=Gone\n"
-                           "[Bad]\ngateway=R&D gateway\n[Old]\ngateway=R&D gateway\n");
+                           "[Bad]\ngateway=R&D gateway\n[Worse]\ngateway=R&D gateway\n[Old]\ngateway=R&D gateway\n"
+                           "[Cut\rshort]\ngateway=R&D gateway\n");
     gatewayScript().on("Bad.loadSettings", [] { throw Exception("No password"); });
+    gatewayScript().on("Worse.loadSettings", [] { throw 42; });
     TBCAccountManager manager;
     EXPECT_THAT(manager.getAccounts(), ElementsAre(Key("Home"), Key("Old")));
     EXPECT_THAT(manager.erroneousAccounts(),
                 ElementsAre(testing::FieldsAre("Lost", "Unknown gateway in account definition [gateway: 'Gone', "
                                                        "account: 'Lost']"),
-                            testing::FieldsAre("Bad", "No password")));
+                            testing::FieldsAre("Bad", "No password"), testing::FieldsAre("Worse", "Unknown error."),
+                            testing::FieldsAre("Cut\rshort", "The name of the account cannot be stored.")));
 
     const auto renamed = manager.getAccount("Old");
     renamed->setName("Between");
@@ -38,7 +41,7 @@ TEST_F(Accounts, ThoseThatCannotBeReadAreReportedAndSurviveASave)
     manager.saveAccounts();
     EXPECT_EQ(stored("accounts.ini").replace("\r\n", "|"),
               "[Home]|gateway=R&D gateway|own=1|[Lost]|gateway=Gone|[Bad]|gateway=R&D gateway|"
-              "[Default]|gateway=R&D gateway|");
+              "[Worse]|gateway=R&D gateway|[Cut\rshort]|gateway=R&D gateway|[Default]|gateway=R&D gateway|");
     EXPECT_EQ(stored("accounts.ini~"), "(none)");
     EXPECT_THAT(TBCAccountManager().getAccounts(), ElementsAre(Key("Default"), Key("Home")));
 }
@@ -92,6 +95,15 @@ TEST_F(Contacts, TheListLayoutIsReadUpToAGapAndSavedAsSections)
     TBCContactManager().saveContacts();
     EXPECT_EQ(stored("contacts.ini").replace("\r\n", "|"), "[3]|number=3|[ab]|number=|[Contacts]|number=1|");
     EXPECT_EQ(TBCContactManager().getContacts().size(), 3u);
+}
+
+TEST_F(Contacts, ADamagedFileCanBeSavedAgain)
+{
+    static constexpr char damaged[] = "[ab]\nnumber=1\n[a\rb]\nnumber=2\r3\0\n[\0]\nnumber=4\n[Zo\xEB]\nnumber=5";
+    store("contacts.ini", QByteArray(damaged, sizeof damaged - 1));
+    TBCContactManager().saveContacts();
+    EXPECT_EQ(stored("contacts.ini").replace("\r\n", "|"),
+              "[4]|number=4|[ab]|number=1|[ab{1}]|number=23|[Zoë]|number=5|");
 }
 
 TEST_F(Contacts, AFileThatCannotBeReadYieldsNoStoreThatCouldWriteOverIt)
