@@ -1,6 +1,7 @@
 #include "core/accounts/BCAccountLoadManager.h"
 
 #include "core/accounts/BCAccountManager.h"
+#include "platform/system/Exception.h"
 
 void TBCAccountLoadManager::addObserver(const Observer& observer)
 {
@@ -39,7 +40,7 @@ std::shared_ptr<TBCAccountLoader> TBCAccountLoadManager::getLoader(const Ref<IAc
             continue;
         // The loader of a deleted account, or of this one under its old name: nobody could cancel it later.
         if (loader->getState() == alsLoading)
-            loader->cancel();
+            cancelOrLetRun(*loader);
         const auto guard = lock();
         m_loaders.erase(loaderName);
     }
@@ -49,11 +50,33 @@ std::shared_ptr<TBCAccountLoader> TBCAccountLoadManager::getLoader(const Ref<IAc
     return m_loaders[name] = std::move(loader);
 }
 
+void TBCAccountLoadManager::cancelOrLetRun(TBCAccountLoader& loader)
+{
+    try {
+        loader.cancel();
+    } catch (...) {
+        // The gateway could not stop the load, which then runs its course.
+    }
+}
+
 void TBCAccountLoadManager::loadAllAccounts()
 {
     for (const auto& [name, account] : TBCAccountManager::getInstance().getAccounts()) {
-        if (const auto loader = getLoader(account); loader->getState() != alsLoaded)
-            loader->start();
+        try {
+            if (const auto loader = getLoader(account); loader->getState() != alsLoaded)
+                loader->start();
+        } catch (...) {
+            // A gateway that fails before the load has begun costs the other accounts nothing.
+            notifyError(account, Exception(currentExceptionMessage()));
+        }
+    }
+}
+
+void TBCAccountLoadManager::notifyError(const Ref<IAccount>& account, const Exception& error) const
+{
+    for (const auto& observer : getObservers()) {
+        if (observer->OnError)
+            observer->OnError(account, error);
     }
 }
 

@@ -28,14 +28,18 @@ public:
     std::shared_ptr<TBCAccountLoader> getLoader(const Ref<IAccount>& account);
     void loadAccount(const Ref<IAccount>& account) { getLoader(account)->start(); }
     void unloadAccount(const Ref<IAccount>& account) { getLoader(account)->cancel(); }
-    /// Loads every account of the registry that is neither loading nor loaded.
+    /// Loads every account of the registry that is neither loading nor loaded. An account that fails to start its load
+    /// is reported to the observers as an error of its load.
     void loadAllAccounts();
     QList<Ref<IAccount>> getAccountsInState(TBCAccountLoadState state) const;
+
+    void notifyError(const Ref<IAccount>& account, const Exception& error) const;
 
 private:
     using Loaders = std::map<QString, std::shared_ptr<TBCAccountLoader>>;
 
     Loaders loaders() const;
+    static void cancelOrLetRun(TBCAccountLoader& loader);
 
     std::set<Observer> m_observers;
     Loaders m_loaders;

@@ -3,10 +3,24 @@
 #include "core/BCThreadManager.h"
 #include "core/accounts/BCAccountLoadManager.h"
 
+namespace {
+
+/// An account that cannot tell counts as not loaded: its load then tells the user what is wrong.
+bool saysItIsLoaded(IAccount& account)
+{
+    try {
+        return account.isLoaded();
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
 TBCAccountLoader::TBCAccountLoader(Ref<IAccount> account)
     : m_account(std::move(account))
 {
-    setState(m_account->isLoaded() ? alsLoaded : alsNotLoaded);
+    setState(saysItIsLoaded(*m_account) ? alsLoaded : alsNotLoaded);
 }
 
 void TBCAccountLoader::setState(TBCAccountLoadState state)
@@ -53,10 +67,6 @@ void TBCAccountLoader::onThreadState(const TBCAccountLoadThread& thread, TBCAcco
 void TBCAccountLoader::onThreadError(const TBCAccountLoadThread& thread, const Exception& error)
 {
     const std::lock_guard lock(m_mutex);
-    if (&thread != m_thread.lock().get() || isCancelled())
-        return;
-    for (const auto& observer : TBCAccountLoadManager::getInstance().getObservers()) {
-        if (observer->OnError)
-            observer->OnError(m_account, error);
-    }
+    if (&thread == m_thread.lock().get() && !isCancelled())
+        TBCAccountLoadManager::getInstance().notifyError(m_account, error);
 }

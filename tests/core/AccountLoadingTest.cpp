@@ -107,6 +107,29 @@ TEST_F(AccountLoading, ANewAccountUnderAnOldNameGetsALoaderOfItsOwn)
     EXPECT_TRUE(successor->isLoaded());
 }
 
+TEST_F(AccountLoading, AGatewayThatThrowsCostsOnlyItsOwnAccount)
+{
+    const auto other = gateway->createAccount();
+    other->setName("b");
+    TBCAccountManager::getInstance().addAccount(other);
+    script.on("a.isLoaded", [] { throw Exception("No state"); });
+    manager.loadAllAccounts();
+    ASSERT_TRUE(waitUntil([&] { return manager.getAccountsInState(alsLoading).isEmpty() && heard.contains('>'); }));
+    EXPECT_TRUE(heard.contains("<No state>"));
+    EXPECT_THAT(manager.getAccountsInState(alsFailed), testing::ElementsAre(account));
+    EXPECT_THAT(manager.getAccountsInState(alsLoaded), testing::ElementsAre(other));
+
+    // Renamed while it loads, so that its old loader is cancelled, with an abort that fails.
+    script.on("a.isLoaded", {});
+    startLoadThatWaitsFor("release", false);
+    script.on("abortLoading", [] { throw Exception("No abort"); });
+    account->setName("c");
+    manager.loadAllAccounts();
+    script.called("release");
+    ASSERT_TRUE(waitUntil([&] { return manager.getAccountsInState(alsLoading).isEmpty(); }));
+    EXPECT_EQ(manager.getLoader(account)->getState(), alsLoaded);
+}
+
 TEST_F(AccountLoading, TheEndOfTheProgramHandlesEventsWhileItWaitsAndALateErrorIsAnAbort)
 {
     startLoadThatWaitsFor("release", true);

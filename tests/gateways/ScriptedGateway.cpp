@@ -32,8 +32,8 @@ public:
         called("load");
         m_loaded = true;
     }
-    bool isLoading() override { return m_loads > 0; }
-    bool isLoaded() override { return m_loaded; }
+    bool isLoading() override { return called("isLoading"), m_loads > 0; }
+    bool isLoaded() override { return called("isLoaded"), m_loaded; }
     void abortLoading() override { called("abortLoading"); }
     void settingsChanged() override { m_loaded = false; }
     void sendSms(const QString& text, const TContactSet& recipients) override
