@@ -92,6 +92,14 @@ void TBCAccountManager::saveAccounts() const
 void TBCAccountManager::accountChanged(const TKPIdArr& ids, IInterface* subject)
 {
     const auto account = Ref<IAccount>::query(subject);
+    // A gateway may rename its account from a thread of its own, as during a load.
+    if (!isMainThread())
+        return m_receiver.mailbox().post([this, ids, account] { refile(ids, account); });
+    refile(ids, account);
+}
+
+void TBCAccountManager::refile(const TKPIdArr& ids, const Ref<IAccount>& account)
+{
     if (!account || ids.isEmpty() || getAccount(ids.first()) != account)
         return;
     removeAccount(ids.first());

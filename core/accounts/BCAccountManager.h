@@ -2,6 +2,7 @@
 
 #include "core/contract/Interfaces.h"
 #include "foundation/KPSingleton.h"
+#include "platform/system/MainThread.h"
 
 #include <map>
 
@@ -37,9 +38,12 @@ private:
     void loadAccounts();
     void loadAccount(const TIniFile& file, const QString& section);
     void accountChanged(const TKPIdArr& ids, IInterface* subject);
+    /// Files the account under its new name, if it is held under the old one.
+    void refile(const TKPIdArr& ids, const Ref<IAccount>& account);
     QSet<QString> lowerCaseNamesInUse() const;
 
     Ref<IKPObservableObjectWithIdObserver> m_observer = makeRef<TKPObservableObjectWithIdObserver>();
     std::map<QString, Ref<IAccount>> m_accounts;
     TBCErroneousAccounts m_erroneousAccounts;
+    TReceiver m_receiver;
 };

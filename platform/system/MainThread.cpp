@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QThread>
 
 #include <deque>
 #include <mutex>
@@ -59,6 +60,12 @@ Q_COREAPP_STARTUP_FUNCTION(listenForCalls)
 void postToMainThread(std::function<void()> call)
 {
     CallQueue::instance().post(std::move(call));
+}
+
+bool isMainThread()
+{
+    const QCoreApplication* application = QCoreApplication::instance();
+    return !application || QThread::currentThread() == application->thread();
 }
 
 void TMailbox::post(std::function<void()> call) const

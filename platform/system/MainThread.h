@@ -7,6 +7,8 @@
 
 /// Runs the call on the main thread, from its event loop. Calls run in the order in which they were posted.
 void postToMainThread(std::function<void()> call);
+/// Also true while there is no application, which would have the main thread.
+bool isMainThread();
 
 /// Where any thread can post calls for one receiver on the main thread. It may outlive the receiver.
 class TMailbox {

@@ -60,6 +60,17 @@ TEST_F(Accounts, UniqueNamesAreFreeAndStorable)
         EXPECT_EQ(manager.makeUniqueName(manager.getAccount("home"), wish), "home");
 }
 
+TEST_F(Accounts, ARenameInAnotherThreadIsFiledOnTheMainThread)
+{
+    storeAccounts({"a"});
+    TBCAccountManager manager;
+    const auto account = manager.getAccount("a");
+    std::thread([&] { account->setName("b"); }).join();
+    EXPECT_THAT(manager.getAccounts(), ElementsAre(Key("a")));
+    EXPECT_TRUE(waitUntil([&] { return manager.getAccount("b") == account; }));
+    EXPECT_THAT(manager.getAccounts(), ElementsAre(Key("b")));
+}
+
 TEST_F(Accounts, TheActiveOneIsFoundByItsExactName)
 {
     storeAccounts({"'Home'"});
