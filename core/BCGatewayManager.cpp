@@ -58,7 +58,6 @@ void TBCGatewayManager::unloadGateway(const QString& path)
 
 void TBCGatewayManager::release(TDLL& dll)
 {
-
     // The gateway's release code lives in its library, so the reference goes first. Its accounts refer to it too.
     if (dll.gateway.detach()->_Release() == 0)
         dll.module.close();

@@ -61,7 +61,9 @@ void TBCAccountLoadManager::cancelOrLetRun(TBCAccountLoader& loader)
 
 void TBCAccountLoadManager::loadAllAccounts()
 {
-    for (const auto& [name, account] : TBCAccountManager::getInstance().getAccounts()) {
+    // A copy, as an observer may handle events, and a rename then files an account anew.
+    const auto accounts = TBCAccountManager::getInstance().getAccounts();
+    for (const auto& [name, account] : accounts) {
         try {
             if (const auto loader = getLoader(account); loader->getState() != alsLoaded)
                 loader->start();

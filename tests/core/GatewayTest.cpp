@@ -56,8 +56,15 @@ TEST_F(Gateways, AreFoundByNameWithTheirVersions)
 
 TEST_F(Gateways, AFailedLoadSaysWhyAndLeavesNothingBehind)
 {
-    EXPECT_THAT([&] { manager.loadGateway("/no.dll"); },
-                raises("The gateway ['/no.dll'] could not have been loaded\r\n/"));
+    const QString cut = Sandbox::path("cut.dll"), text = Sandbox::path("text.dll");
+    writeFile(cut, readFile(OUTBOX_GATEWAY)->first(9000));
+    writeFile(text, "[gateway]\r\n");
+    const std::pair<QString, QString> files[] = {
+        {"/no.dll", "/no.dll: cannot open"}, {cut, "The file is incomplete."}, {text, text + ": file too short"}};
+    for (const auto& [path, reason] : files) {
+        EXPECT_THAT([&] { manager.loadGateway(path); },
+                    raises(("The gateway ['" + path + "'] could not have been loaded\r\n" + reason).toStdString()));
+    }
     EXPECT_THAT([&] { manager.loadGateway(NO_EXPORT_GATEWAY); }, raises("Invalid gateway ['" NO_EXPORT_GATEWAY "']"));
     gatewayScript().yieldsGateway = false;
     EXPECT_THAT([&] { manager.loadGateway(SCRIPTED_GATEWAY); }, raises("Invalid gateway"));
