@@ -80,6 +80,17 @@ TEST_F(Settings, TheStartFailsWithoutItsFolder)
     EXPECT_THAT(createSettingsDir, raises("Could not create settings dir!"));
 }
 
+TEST_F(Settings, AFileThatCannotBeReadIsAnErrorEvenAfterItWasRead)
+{
+    settings.setProxyPort(1);
+    EXPECT_EQ(settings.getProxyPort(), 1);
+    const QString file = settingsDir() + "settings.ini";
+    deleteFile(file);
+    createFolder(file);
+    EXPECT_THAT([&] { settings.getProxyPort(); }, raises("Could not read"));
+    EXPECT_THAT([&] { settings.setProxyPort(2); }, raises("Could not read"));
+}
+
 TEST_F(Settings, MigrationNeverCostsContentThatIsThere)
 {
     const struct {
