@@ -2,11 +2,11 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
-#include <QThread>
 
 #include <deque>
 #include <mutex>
 #include <sys/eventfd.h>
+#include <thread>
 
 namespace {
 
@@ -47,8 +47,12 @@ private:
     const int m_pending = eventfd(0, EFD_SEMAPHORE | EFD_NONBLOCK | EFD_CLOEXEC);
 };
 
+/// Set when the application is made. Asking Qt instead would be a call into it from worker threads.
+std::atomic<std::thread::id> mainThread;
+
 void listenForCalls()
 {
+    mainThread = std::this_thread::get_id();
     auto* notifier = new QSocketNotifier(CallQueue::instance().descriptor(), QSocketNotifier::Read, qApp);
     QObject::connect(notifier, &QSocketNotifier::activated, [] { CallQueue::instance().runNext(); });
 }
@@ -64,8 +68,8 @@ void postToMainThread(std::function<void()> call)
 
 bool isMainThread()
 {
-    const QCoreApplication* application = QCoreApplication::instance();
-    return !application || QThread::currentThread() == application->thread();
+    const std::thread::id main = mainThread;
+    return main == std::thread::id() || main == std::this_thread::get_id();
 }
 
 void TMailbox::post(std::function<void()> call) const
