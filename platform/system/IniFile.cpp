@@ -113,15 +113,17 @@ TIniFile::Section& TIniFile::addSection(const QByteArray& header, const QString&
 {
     const size_t place = m_sections.size();
     const QString lowerName = name.toLower();
-    if (const auto first = m_sectionIndex.constFind(lowerName); first != m_sectionIndex.cend()) {
+    const auto first = m_sectionIndex.constFind(lowerName);
+    const bool firstOfName = first == m_sectionIndex.cend() && !name.isEmpty();
+    if (firstOfName) {
+        m_sectionIndex.insert(lowerName, place);
+    } else if (first != m_sectionIndex.cend()) {
         Section* last = &m_sections[*first];
         while (last->nextOfSameName)
             last = &m_sections[*last->nextOfSameName];
         last->nextOfSameName = place;
-    } else if (!name.isEmpty()) {
-        m_sectionIndex.insert(lowerName, place);
     }
-    return m_sections.emplace_back(Section{header, name, {}, {}, {}});
+    return m_sections.emplace_back(Section{header, name, {}, {}, {}, false, firstOfName});
 }
 
 const TIniFile::Section* TIniFile::firstSection(const QString& name) const
@@ -158,12 +160,11 @@ void TIniFile::updateFile() const
 
 QStringList TIniFile::readSections() const
 {
-    std::vector<size_t> firsts(m_sectionIndex.cbegin(), m_sectionIndex.cend());
-    std::ranges::sort(firsts);
-
     QStringList names;
-    for (const size_t place : firsts)
-        names.append(m_sections[place].name);
+    for (const Section& section : m_sections) {
+        if (section.firstOfName && !section.erased)
+            names.append(section.name);
+    }
     return names;
 }
 

@@ -59,6 +59,7 @@ private:
         QHash<QString, size_t> keyIndex; ///< Kept only once the section is too long to search.
         std::optional<size_t> nextOfSameName;
         bool erased = false;
+        bool firstOfName = false; ///< The one that counts of those with its name.
 
         std::optional<size_t> find(const QString& lowerKey) const;
         void append(Line line);

@@ -28,6 +28,7 @@ TEST(IniFile, AWriteLeavesOtherLinesAsTheyWere)
     ini.deleteKey("a", "Z");
     ini.eraseSection("B");
     ini.writeQuoted("New", "k", " v ");
+    EXPECT_THAT(ini.readSections(), testing::ElementsAre("A", "C", "New"));
     ini.updateFile();
     EXPECT_EQ(readFile(path), QByteArray("; top\r\n[A]\r\n x = 1 \r\n; note\r\ny=1\r\n[C]\r\n[New]\r\nk=\" v \"\r\n"));
 }
