@@ -32,10 +32,13 @@ TBCGatewayManager::~TBCGatewayManager()
 
 Ref<IGateway> TBCGatewayManager::loadGateway(const QString& path)
 {
-    TDLL dll{path, openModule(path), {}};
+    TDLL dll{path, openModule(path), {}, {}};
     try {
         if (auto* entry = dll.module.find<decltype(getGateway)>("getGateway"))
             entry(dll.gateway);
+        // Asked once, as it never changes: a gateway that cannot tell it is refused here, not in every later lookup.
+        if (dll.gateway)
+            dll.name = dll.gateway->getName();
     } catch (...) {
         // Only the message goes on: the exception's own class may live in the library that is about to close.
         throw Exception(currentExceptionMessage());
@@ -69,14 +72,14 @@ std::map<QString, Ref<IGateway>> TBCGatewayManager::getGateways() const
 {
     std::map<QString, Ref<IGateway>> gateways;
     for (const auto& [key, dll] : m_dlls)
-        gateways[dll.gateway->getName()] = dll.gateway;
+        gateways[dll.name] = dll.gateway;
     return gateways;
 }
 
 Ref<IGateway> TBCGatewayManager::getGatewayByName(const QString& name) const
 {
     for (const auto& [key, dll] : m_dlls) {
-        if (dll.gateway->getName().toLower() == name.toLower())
+        if (dll.name.toLower() == name.toLower())
             return dll.gateway;
     }
     return {};

@@ -32,6 +32,7 @@ private:
         QString fileName;
         TModule module;
         Ref<IGateway> gateway;
+        QString name;
     };
 
     static void release(TDLL& dll);

@@ -70,6 +70,10 @@ TEST_F(Gateways, AFailedLoadSaysWhyAndLeavesNothingBehind)
     EXPECT_THAT([&] { manager.loadGateway(SCRIPTED_GATEWAY); }, raises("Invalid gateway"));
     gatewayScript().on("getGateway", [] { throw Exception("No licence"); });
     EXPECT_THAT([&] { manager.loadGateway(SCRIPTED_GATEWAY); }, raises("No licence"));
+    gatewayScript().yieldsGateway = true;
+    gatewayScript().on("getGateway", {});
+    gatewayScript().on("getName", [] { throw Exception("Nameless"); });
+    EXPECT_THAT([&] { manager.loadGateway(SCRIPTED_GATEWAY); }, raises("Nameless"));
 
     EXPECT_TRUE(manager.getGateways().empty());
     EXPECT_FALSE(isMapped(NO_EXPORT_GATEWAY));
