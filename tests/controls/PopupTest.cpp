@@ -39,10 +39,11 @@ TEST_F(Popups, CalculatorWorksLeftToRight)
 TEST(Calculation, ShowsWhatIsTypedAndStopsAtAnError)
 {
     const auto calculated = [](const char* keys) {
+        constexpr char operations[] = " +-*/";
         Calculation calculation;
         for (const char* key = keys; *key; ++key) {
-            if (const char* operation = std::strchr(" +-*/", *key))
-                calculation.operation(Calculation::Operation(operation - " "));
+            if (const char* operation = std::strchr(operations, *key))
+                calculation.operation(Calculation::Operation(operation - operations));
             else if (*key == '=')
                 calculation.equals();
             else if (*key == 'C')
