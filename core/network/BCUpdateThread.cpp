@@ -55,16 +55,21 @@ void TBCUpdateThread::doExecute()
     try {
         check();
     } catch (...) {
-        m_failed = true;
+        m_failed = !Terminated();
     }
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    // The program waits for its workers when it ends, so a cancelled check ends at once.
+    Pause(std::chrono::seconds(2));
     status({});
 }
 
 void TBCUpdateThread::check()
 {
-    const QString url = TBCSettings::getInstance().getUpdateUrl() + "version.txt";
-    const QString published = withoutLineBreaks(TBCUtils::createHttp(true).Get(url));
+    THttpClient http = TBCUtils::createHttp(true);
+    http.OnWork = [this](qint64) {
+        if (Terminated())
+            throw Exception("The check was cancelled.");
+    };
+    const QString published = withoutLineBreaks(http.Get(TBCSettings::getInstance().getUpdateUrl() + "version.txt"));
     const QString installed = installedVersion();
     if (!isOlderVersion(parseVersion(installed), parseVersion(published)) || Terminated())
         return;

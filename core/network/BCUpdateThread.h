@@ -7,8 +7,8 @@
 TKPFileVersion parseVersion(const QString& text);
 bool isOlderVersion(const TKPFileVersion& a, const TKPFileVersion& b);
 
-/// Compares the installed version with the published one. It lasts at least two seconds, so that a window which
-/// shows the check can be read. The callbacks arrive in this thread.
+/// Compares the installed version with the published one. Unless it is cancelled, it lasts at least two seconds, so
+/// that a window which shows the check can be read. The callbacks arrive in this thread.
 class TBCUpdateThread : public TBCAbstractThread {
 public:
     /// Whether an error kept the check from its answer.

@@ -25,3 +25,16 @@ void TThread::WaitFor()
     if (m_thread.joinable())
         m_thread.join();
 }
+
+void TThread::Terminate()
+{
+    const std::lock_guard lock(m_pauseLock);
+    m_terminated = true;
+    m_pauseEnd.notify_all();
+}
+
+void TThread::Pause(std::chrono::milliseconds span)
+{
+    std::unique_lock lock(m_pauseLock);
+    m_pauseEnd.wait_for(lock, span, [this] { return Terminated(); });
+}

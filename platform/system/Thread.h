@@ -3,8 +3,11 @@
 #include <QtGlobal>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 /// A thread that is made suspended, with `std::make_shared`. From `Resume` until its end handler has run it keeps
@@ -17,8 +20,8 @@ public:
 
     /// Starts the thread, once.
     void Resume();
-    /// Only asks: `Execute` looks at `Terminated` where it can stop.
-    void Terminate() { m_terminated = true; }
+    /// Only asks: `Execute` looks at `Terminated` where it can stop, and a `Pause` ends.
+    void Terminate();
     bool Terminated() const { return m_terminated; }
     /// Blocks the main thread until `Execute` has ended.
     void WaitFor();
@@ -30,9 +33,13 @@ protected:
     TThread() = default;
 
     virtual void Execute() = 0;
+    /// Waits as long as given, or until the thread is asked to end.
+    void Pause(std::chrono::milliseconds span);
 
 private:
     std::thread m_thread;
     std::atomic<bool> m_started = false;
     std::atomic<bool> m_terminated = false;
+    std::mutex m_pauseLock;
+    std::condition_variable m_pauseEnd;
 };

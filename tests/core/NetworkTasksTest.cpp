@@ -5,6 +5,7 @@
 #include "tests/support/WebServer.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 
 namespace {
 
@@ -27,7 +28,7 @@ protected:
         clock.start();
         thread->Resume();
         EXPECT_TRUE(waitUntil([&] { return ended; }));
-        EXPECT_GE(clock.elapsed(), 2000);
+        EXPECT_EQ(clock.elapsed() >= 2000, !cancelled);
         return log.join(u'|') + (thread->failed() ? "failed" : "");
     }
 
@@ -61,6 +62,29 @@ TEST_F(NetworkTasks, ANewerVersionIsReportedUnlessTheCheckWasCancelled)
 TEST_F(NetworkTasks, AFailedCheckIsSilentButRemembered)
 {
     EXPECT_EQ(check(), "Checking for updates...|failed");
+}
+
+TEST_F(NetworkTasks, ACheckCancelledWhileTheServerIsSilentEndsAtOnce)
+{
+    std::promise<void> asked;
+    std::promise<void> answer;
+    server.on("/version.txt", [&, later = answer.get_future().share()](const auto&, auto&) {
+        asked.set_value();
+        later.wait();
+    });
+    const auto release = qScopeGuard([&] { answer.set_value(); });
+    bool ended = false;
+    const auto thread = TBCThreadManager::getInstance().createUpdateThread(true);
+    thread->OnTerminate = [&] { ended = true; };
+    thread->Resume();
+    asked.get_future().wait();
+
+    QElapsedTimer clock;
+    clock.start();
+    thread->Terminate();
+    EXPECT_TRUE(waitUntil([&] { return ended; }));
+    // Neither the server's ten seconds nor the closing two.
+    EXPECT_LT(clock.elapsed(), 1500);
 }
 
 TEST_F(NetworkTasks, TheDownloadedSuffixStandsInForTheBuiltInOneOnly)
