@@ -43,6 +43,9 @@ QSize TabLayout::tabSize(QSize content) const
     QSize size(length + 4, depth + 4);
     if (s.style == tsSingleSlant || s.style == tsBackSlant)
         size.rwidth() += 2 * s.slant(depth + 4) + s.tabHeight / 2;
+    // The tab before covers this one's start as deep as its slant; text that stands across the row needs that too.
+    if (s.slantCoversNext() && !s.textRunsAlong())
+        size.rwidth() += s.slant(depth + 4);
     else if (s.style == tsDoubleSlant)
         size.rwidth() += 2 * s.slant(depth) + s.tabHeight;
     else if (s.style == tsCutCorner)

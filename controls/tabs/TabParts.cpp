@@ -27,20 +27,24 @@ TRect tabContentRect(const TabSettings& s, TRect tab, bool showsFocus)
     QPoint shift(s.side == toRight, s.side == toBottom ? (back ? -1 : 1) : 0);
     int outerInset = 2;
 
+    // The insets leave each text exactly the room that the layout gave it, so that none reaches into the image.
     if (s.enlarges()) {
-        tab = s.verticalText ? tab.inflated(-2, -4) : tab.inflated(-4, -2);
+        tab = tab.inflated(-2, -2);
         shift = {};
         outerInset = 0;
     } else if (s.style == tsCutCorner) {
         tab = inflatedAlong(s, tab, s.textRunsAlong() ? -cut - 3 : -4, -1);
         outerInset = (s.horizontal() ? 3 : 5) + (s.textRunsAlong() ? 0 : cut);
     } else if (s.style == tsDoubleSlant) {
-        tab = inflatedAlong(s, tab, 1 - slant, -1);
+        tab = inflatedAlong(s, tab, (s.horizontal() ? 3 : 1) - slant, -1);
         tab.Bottom += s.horizontal() ? 0 : 2;
         shift += onward;
     } else {
         tab = ShrinkSides(tab.inflated(-1), 2 * slant + 2, endSide(s, !back));
-        shift += onward * (s.side == toLeft ? -1 : 3) * (back ? -1 : 1);
+        if (s.slantCoversNext() && !s.textRunsAlong())
+            tab = ShrinkSides(tab, slant, endSide(s, back));
+        // Three pixels on from where the row starts, which on the left is at the bottom.
+        shift += onward * (s.side == toLeft ? -3 : 3) * (back ? -1 : 1);
     }
     return ShrinkSides(tab, outerInset, outerSide(s)).moved(shift.x(), shift.y()).inflated(showsFocus ? -1 : 0);
 }

@@ -32,6 +32,8 @@ struct TabSettings {
     /// Of these styles the selected tab is larger than the others.
     bool enlarges() const { return style == tsRoundCorners || style == tsSquareCorners; }
     bool textRunsAlong() const { return horizontal() != verticalText; }
+    /// Whether a tab's slant lies over the start of the next one, which the tab before it is drawn on.
+    bool slantCoversNext() const { return style == (reverse ? tsBackSlant : tsSingleSlant); }
     bool castsShadow() const { return showShadow && side == toTop && !reverse; }
     int along(QSize extent) const { return horizontal() ? extent.width() : extent.height(); }
     int across(QSize extent) const { return horizontal() ? extent.height() : extent.width(); }

@@ -1,5 +1,7 @@
 #include "controls/tabs/TabLayout.h"
+#include "controls/tabs/TabParts.h"
 #include "tests/support/Printers.h"
+#include <QRegion>
 
 TEST(TabLayout, PlacesSlantedTabsOnEverySide)
 {
@@ -12,7 +14,9 @@ TEST(TabLayout, PlacesSlantedTabsOnEverySide)
         {toLeft, false, upright, {0, 99, 19, 153}},
         {toRight, false, upright, {280, 46, 299, 100}}};
     for (const auto& [side, reverse, content, expected] : secondTab) {
-        const TabLayout layout({.size = {300, 200}, .side = side, .reverse = reverse}, {content, content});
+        const bool turned = content == upright;
+        const TabLayout layout({.size = {300, 200}, .side = side, .reverse = reverse, .verticalText = turned},
+                               {content, content});
         EXPECT_EQ(layout.tabRect(1, false), expected) << side << reverse;
     }
 }
@@ -32,4 +36,23 @@ TEST(TabLayout, ScrollsOneRowAndRotatesSeveral)
     EXPECT_EQ(rows.rowOf(0), 1);
     EXPECT_EQ(rows.tabRect(0, false), (TRect{5, 0, 59, 19}));
     EXPECT_EQ(rows.contentRect(), (TRect{1, 34, 192, 97}));
+}
+
+TEST(TabLayout, KeepsTheTextClearOfTheTabBefore)
+{
+    // The tab before lies on top of the start of the next, which holds the next one's text.
+    for (int arrangement = 0; arrangement < 6 * 4 * 2 * 2; ++arrangement) {
+        const auto style = TUiTabStyle(arrangement % 6);
+        const auto side = TUiTabOrientation(arrangement / 6 % 4);
+        const bool verticalText = arrangement / 24 % 2, reverse = arrangement >= 48;
+        const QSize text = verticalText ? QSize(13, 50) : QSize(50, 13);
+        const TabLayout layout(
+            {.size = {400, 400}, .style = style, .side = side, .reverse = reverse, .verticalText = verticalText},
+            {text, text});
+        const TRect room = tabContentRect(layout.settings(), layout.tabRect(1, false), true);
+        // A corner of the room may touch the slant: the glyphs stand a pixel inside it.
+        EXPECT_FALSE(QRegion(layout.tabShape(0, true)).intersects(room.inflated(-1).toQRect()))
+            << "arrangement " << arrangement;
+        EXPECT_GE(layout.settings().along(room.size()), layout.settings().along(text)) << "arrangement " << arrangement;
+    }
 }

@@ -52,6 +52,59 @@ QPixmap tabsSheet()
     return form.grab();
 }
 
+/// Pictures for the tabs: a filled square with a dark edge, in a colour for each.
+TImageList& tabImages(TForm& form)
+{
+    auto* images = new TImageList(&form);
+    images->SetWidth(12);
+    images->SetHeight(12);
+    for (const QColor color : {QColor(Qt::red), QColor(Qt::darkGreen), QColor(Qt::blue)}) {
+        TBitmap image(12, 12, QImage::Format_ARGB32);
+        image.fill(color);
+        QPainter(&image).drawRect(0, 0, 11, 11);
+        images->Add(image);
+    }
+    return *images;
+}
+
+/// What no window uses: a column for each side, with rows for images, turned captions of two lines, reversed rows
+/// that scroll, coloured and aligned rows, and a bare strip.
+QPixmap tabFeaturesSheet()
+{
+    TForm form;
+    form.SetSize(4 * 250, 6 * 170);
+    TImageList& images = tabImages(form);
+    const QStringList captions = {"&Mail", "Long caption", "A && B", "Fourth", "Fifth", "Sixth"};
+    for (int row = 0; row < 6; ++row) {
+        for (int side = toTop; side <= toRight; ++side) {
+            auto* pages = new TUiPageControl(&form);
+            pages->SetBounds(TRect::fromSize(side * 250 + 5, row * 170 + 5, 240, 160));
+            pages->SetTabOrientation(TUiTabOrientation(side));
+            pages->SetTabStyle(TUiTabStyle(row % 2 == 0 ? tsSingleSlant : tsRoundCorners));
+            pages->SetImages(&images);
+            pages->SetImagePosition(row == 0 ? ipLeft : ipTop);
+            pages->SetTextOrientation(row == 2 || row == 3 ? orVertical : orHorizontal);
+            pages->SetTabSequence(row == 3 || row == 4 ? tsReverse : tsStandard);
+            pages->SetBoldCurrentTab(row == 1);
+            pages->SetSoftCorners(row == 4);
+            pages->SetMultiLine(row == 5);
+            pages->SetAlignTabs(row == 5);
+            pages->SetShowCard(row != 4 || side != toTop);
+            const int count = row == 3 || row == 4 ? 6 : 3;
+            for (int page = 0; page < count; ++page) {
+                auto* sheet = new TUiTabSheet(pages);
+                sheet->SetCaption(row == 2 ? QString(captions[page]).replace(' ', "\r\n") : captions[page]);
+                sheet->SetImageIndex(page % 3);
+                sheet->SetTabEnabled(page != 2);
+                if (row == 5)
+                    sheet->SetColor(QList<TColor>{TColor(0xC0E0FF), TColor(0xE0FFE0), clBtnFace}[page % 3]);
+            }
+            pages->SetActivePageIndex(1);
+        }
+    }
+    return form.grab();
+}
+
 /// The four balloons, the plain hint and a drawn menu.
 QPixmap popupsSheet()
 {
@@ -96,6 +149,7 @@ int main(int argc, char** argv)
             for (const QFileInfo& sheet : QDir(GALLERY_SHEETS).entryInfoList({"*.xml"}))
                 save(storedSheet(sheet.filePath()), folder, sheet.baseName());
             save(tabsSheet(), folder, "tabs");
+            save(tabFeaturesSheet(), folder, "tab-features");
             save(popupsSheet(), folder, "popups");
         }
     } catch (const Exception& error) {
