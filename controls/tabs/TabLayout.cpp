@@ -41,12 +41,11 @@ QSize TabLayout::tabSize(QSize content) const
     const TabSettings& s = m_settings;
     const int length = s.along(content) + 2, depth = s.across(content) + 2, cut = s.cutCornerSize;
     QSize size(length + 4, depth + 4);
-    if (s.style == tsSingleSlant || s.style == tsBackSlant)
-        size.rwidth() += 2 * s.slant(depth + 4) + s.tabHeight / 2;
-    // The tab before covers this one's start as deep as its slant; text that stands across the row needs that too.
-    if (s.slantCoversNext() && !s.textRunsAlong())
-        size.rwidth() += s.slant(depth + 4);
-    else if (s.style == tsDoubleSlant)
+    if (s.style == tsSingleSlant || s.style == tsBackSlant) {
+        // The tab before covers this one's start as far as its slant; text that stands across the row needs that too.
+        const int covered = s.slantCoversNext() && !s.textRunsAlong() ? 1 : 0;
+        size.rwidth() += (2 + covered) * s.slant(depth + 4) + s.tabHeight / 2;
+    } else if (s.style == tsDoubleSlant)
         size.rwidth() += 2 * s.slant(depth) + s.tabHeight;
     else if (s.style == tsCutCorner)
         size = s.textRunsAlong() ? QSize(2 * cut + length + 6, depth + 5) : QSize(length + 8, depth + cut + 5);

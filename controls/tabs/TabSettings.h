@@ -32,7 +32,7 @@ struct TabSettings {
     /// Of these styles the selected tab is larger than the others.
     bool enlarges() const { return style == tsRoundCorners || style == tsSquareCorners; }
     bool textRunsAlong() const { return horizontal() != verticalText; }
-    /// Whether a tab's slant lies over the start of the next one, which the tab before it is drawn on.
+    /// Whether each tab's slant lies over the start of the tab after it, which is drawn beneath.
     bool slantCoversNext() const { return style == (reverse ? tsBackSlant : tsSingleSlant); }
     bool castsShadow() const { return showShadow && side == toTop && !reverse; }
     int along(QSize extent) const { return horizontal() ? extent.width() : extent.height(); }
