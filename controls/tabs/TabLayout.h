@@ -39,6 +39,8 @@ public:
 
     TRect tabArea() const;
     TRect tabRect(int tab, bool selected) const;
+    /// The room for the tab's image and text.
+    TRect tabContent(int tab, bool selected, bool showsFocus) const;
     /// From one end of the tab's base, around its outer edge, to the other.
     QPolygon tabShape(int tab, bool selected) const;
     TRect cardRect(int row) const;

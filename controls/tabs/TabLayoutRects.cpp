@@ -1,5 +1,8 @@
 #include "controls/tabs/TabLayout.h"
 
+#include "controls/drawing/UiBorders.h"
+#include "controls/tabs/TabParts.h"
+
 int TabLayout::areaDepth() const
 {
     const TabSettings& s = m_settings;
@@ -42,6 +45,13 @@ TRect TabLayout::tabRect(int tab, bool selected) const
     const TRect rect = rowRect(tab, selected);
     const QPoint a = toControl(rect.topLeft()), b = toControl({rect.Right, rect.Bottom});
     return NormalizeRect({a.x(), a.y(), b.x(), b.y()});
+}
+
+TRect TabLayout::tabContent(int tab, bool selected, bool showsFocus) const
+{
+    const TRect content = tabContentRect(m_settings, tabRect(tab, selected), showsFocus);
+    // The row in front covers the edge of a tab in a row behind.
+    return m_tabs[tab].row > 0 ? ShrinkSides(content, m_settings.rowOverlap, cardSide(m_settings)) : content;
 }
 
 QPolygon TabLayout::tabShape(int tab, bool selected) const

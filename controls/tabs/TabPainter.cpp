@@ -87,7 +87,7 @@ void TabPainter::drawTabContent(int index, const TRect& rect)
         m_canvas.FillRect(tabBarRect(m_settings, rect), selected ? m_control.TabColors().HighlightBar : hot);
     }
 
-    TRect content = tabContentRect(m_settings, rect, m_control.ShowFocusRect());
+    TRect content = m_layout.tabContent(index, selected, m_control.ShowFocusRect());
     if (selected && m_control.ShowCloseButtonOnActiveTab() && m_settings.textRunsAlong())
         content = ShrinkSides(content, activeCloseRoom, activeCloseSide(m_settings));
     const TRect text = drawImage(tab, content);

@@ -55,6 +55,12 @@ TSide outerSide(const TabSettings& settings)
     return bySide[settings.side];
 }
 
+TSide cardSide(const TabSettings& settings)
+{
+    constexpr TSide bySide[] = {sdBottom, sdRight, sdTop, sdLeft};
+    return bySide[settings.side];
+}
+
 TSide activeCloseSide(const TabSettings& settings)
 {
     return endSide(settings, !settings.reverse);

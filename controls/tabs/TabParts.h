@@ -9,6 +9,8 @@ inline constexpr int activeCloseRoom = 20;
 
 /// The side of a tab that faces away from the card, which is also the card's side along the tabs.
 TSide outerSide(const TabSettings& settings);
+/// The side of a tab that stands on the card.
+TSide cardSide(const TabSettings& settings);
 /// The room for the tab's image and text.
 TRect tabContentRect(const TabSettings& settings, TRect tab, bool showsFocus);
 /// The end of the tab at which the close button inside it stands.

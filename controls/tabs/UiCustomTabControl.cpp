@@ -468,9 +468,7 @@ void TUiCustomTabControl::placeButtons()
     const bool closable =
         m_showCloseButtonOnActiveTab && layout.isFullyVisible(m_tabIndex) && layout.settings().textRunsAlong();
     const TRect inTab =
-        closable ? activeCloseRect(layout.settings(),
-                                   tabContentRect(layout.settings(), GetTabRect(m_tabIndex), m_showFocusRect))
-                 : TRect();
+        closable ? activeCloseRect(layout.settings(), layout.tabContent(m_tabIndex, true, m_showFocusRect)) : TRect();
     for (const TUiTabControlCloseButton* made : std::initializer_list<TUiTabControlCloseButton*>{
              placeButton<TUiTabControlCloseButton>(m_showCloseButton, layout.closeButtonRect()),
              placeButton<TUiActiveTabCloseButton>(closable, inTab)}) {

@@ -1,5 +1,4 @@
 #include "controls/tabs/TabLayout.h"
-#include "controls/tabs/TabParts.h"
 #include "tests/support/Printers.h"
 #include <QRegion>
 
@@ -49,10 +48,32 @@ TEST(TabLayout, KeepsTheTextClearOfTheTabBefore)
         const TabLayout layout(
             {.size = {400, 400}, .style = style, .side = side, .reverse = reverse, .verticalText = verticalText},
             {text, text});
-        const TRect room = tabContentRect(layout.settings(), layout.tabRect(1, false), true);
+        const TRect room = layout.tabContent(1, false, true);
         // A corner of the room may touch the slant: the glyphs stand a pixel inside it.
         EXPECT_FALSE(QRegion(layout.tabShape(0, true)).intersects(room.inflated(-1).toQRect()))
             << "arrangement " << arrangement;
         EXPECT_GE(layout.settings().along(room.size()), layout.settings().along(text)) << "arrangement " << arrangement;
+    }
+}
+
+TEST(TabLayout, KeepsTheTextOfRowsBehindClearOfTheFrontRow)
+{
+    for (int arrangement = 0; arrangement < 6 * 4; ++arrangement) {
+        const auto style = TUiTabStyle(arrangement % 6);
+        const auto side = TUiTabOrientation(arrangement / 6);
+        const bool verticalText = side == toLeft || side == toRight;
+        const QSize text = verticalText ? QSize(13, 40) : QSize(40, 13);
+        const TabLayout layout(
+            {.size = {200, 200}, .style = style, .side = side, .verticalText = verticalText, .multiLine = true},
+            QList<std::optional<QSize>>(6, text));
+        ASSERT_GT(layout.rowCount(), 1) << "arrangement " << arrangement;
+        QRegion front(layout.cardRect(0).toQRect());
+        for (int tab = 0; tab < layout.count(); ++tab)
+            front += layout.rowOf(tab) == 0 ? QRegion(layout.tabShape(tab, tab == 0)) : QRegion();
+        for (int tab = 0; tab < layout.count(); ++tab) {
+            const QRect room = layout.tabContent(tab, false, true).inflated(-1).toQRect();
+            EXPECT_TRUE(layout.rowOf(tab) == 0 || !front.intersects(room))
+                << "arrangement " << arrangement << " tab " << tab;
+        }
     }
 }
