@@ -1,5 +1,9 @@
 #include "controls/tabs/UiPageControl.h"
+#include "controls/tabs/UiTabButtons.h"
+#include "platform/widgets/menus/Menu.h"
 #include "tests/controls/ControlTest.h"
+
+#include <QTimer>
 
 class Pages : public ControlTest {
 protected:
@@ -89,4 +93,78 @@ TEST_F(Pages, ADraggedPageLandsWhereItWasDroppedDespiteHiddenTabs)
         tabs += pages->PageForTab(tab)->objectName();
     EXPECT_EQ(tabs, "ced");
     expectShown("e");
+}
+
+TEST_F(Pages, TheScrollerStepsOnceForAClickAndAgainWhileHeld)
+{
+    showPages(20);
+    auto* scroller = pages->findChild<TUiTabScroller*>();
+    ASSERT_TRUE(scroller && scroller->isVisible());
+    int steps = 0;
+    QObject::connect(pages, &TUiPageControl::OnScrolledTabs, [&] { ++steps; });
+    const QPoint forward(scroller->width() * 3 / 4, scroller->height() / 2);
+    QTest::mouseClick(scroller, Qt::LeftButton, {}, forward);
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(pages->Layout().firstIndex(), 1);
+
+    QTest::mousePress(scroller, Qt::LeftButton, {}, forward);
+    ASSERT_TRUE(waitUntil([&] { return steps == 3; }));
+    QTest::mouseRelease(scroller, Qt::LeftButton, {}, forward);
+    EXPECT_EQ(steps, 4);
+    EXPECT_EQ(pages->Layout().firstIndex(), 4);
+
+    // Let go elsewhere, the press does nothing.
+    QTest::mousePress(scroller, Qt::LeftButton, {}, forward);
+    QTest::mouseMove(scroller, {2, 2});
+    QTest::mouseRelease(scroller, Qt::LeftButton, {}, {2, 2});
+    QTest::mouseClick(scroller, Qt::LeftButton, {}, {2, scroller->height() / 2});
+    EXPECT_EQ(steps, 5);
+    EXPECT_EQ(pages->Layout().firstIndex(), 3);
+}
+
+TEST_F(Pages, TheMenuButtonListsTheVisibleTabsByCaption)
+{
+    showPages(4, R"(ShowMenuButton="True")");
+    for (int page = 0; page < 4; ++page)
+        pages->Pages()[page]->SetCaption(QStringList{"b", "A", "c", "d"}[page]);
+    pages->Pages()[3]->SetTabVisible(false);
+    pages->SetActivePageIndex(2);
+    QApplication::processEvents();
+    auto* button = pages->findChild<TUiTabMenuButton*>();
+    ASSERT_TRUE(button && button->isVisible());
+
+    QStringList listed;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<TPopupMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        for (const QAction* item : menu->actions())
+            listed << item->text() + (item->isChecked() ? "*" : "");
+        menu->actions()[1]->trigger();
+        menu->close();
+    });
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    EXPECT_EQ(listed, (QStringList{"A", "b", "c*"}));
+    expectShown("a");
+}
+
+TEST_F(Pages, TheCloseButtonsCloseTheActivePageOnlyWhenAllowed)
+{
+    showPages(3, R"(ShowCloseButton="True" ShowCloseButtonOnActiveTab="True")");
+    QApplication::processEvents();
+    auto* inRow = pages->findChild<TUiTabControlCloseButton*>("TUiTabControlCloseButton");
+    auto* inTab = pages->findChild<TUiActiveTabCloseButton*>();
+    ASSERT_TRUE(inRow && inRow->isVisible() && inTab && inTab->isVisible());
+    EXPECT_TRUE(NormalizeRect(pages->GetTabRect(0)).toQRect().contains(inTab->geometry()));
+    const auto click = [](QWidget* button) { QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center()); };
+    click(inRow);
+    click(inTab);
+    EXPECT_EQ(pages->PageCount(), 3);
+
+    QObject::connect(pages, &TUiPageControl::OnClose, [](bool& allow) { allow = true; });
+    click(inTab);
+    QApplication::processEvents();
+    expectShown("b");
+    click(inRow);
+    EXPECT_EQ(pages->PageCount(), 1);
+    expectShown("c");
 }
