@@ -168,3 +168,26 @@ TEST_F(Pages, TheCloseButtonsCloseTheActivePageOnlyWhenAllowed)
     EXPECT_EQ(pages->PageCount(), 1);
     expectShown("c");
 }
+
+TEST_F(Pages, ADockedControlHasAPageOfItsOwnUntilItLeaves)
+{
+    showPages(1, R"(DockSite="True")");
+    auto* client = new TCustomControl(&form);
+    client->SetCaption("Notes\r\nand more");
+    ASSERT_TRUE(client->ManualDock(pages));
+    ASSERT_EQ(pages->PageCount(), 2);
+    TUiTabSheet* page = pages->Pages()[1];
+    EXPECT_EQ(client->Parent(), page);
+    EXPECT_EQ(page->Caption(), "Notes");
+    EXPECT_EQ(pages->ActivePage(), page);
+
+    client->SetCaption("Renamed");
+    client->SetVisible(false);
+    EXPECT_EQ(page->Caption(), "Renamed");
+    EXPECT_FALSE(page->TabVisible());
+
+    ASSERT_TRUE(client->ManualDock(nullptr));
+    EXPECT_EQ(pages->PageCount(), 1);
+    expectShown("a");
+    delete client;
+}
