@@ -1,4 +1,6 @@
 #include "controls/tabs/TabLayout.h"
+#include "controls/tabs/TabTypes.h"
+#include "controls/tabs/UiTabRegionCache.h"
 #include "tests/support/Printers.h"
 #include <QRegion>
 
@@ -76,4 +78,24 @@ TEST(TabLayout, KeepsTheTextOfRowsBehindClearOfTheFrontRow)
                 << "arrangement " << arrangement << " tab " << tab;
         }
     }
+}
+
+TEST(TabRegionCache, KeepsAsManyRegionsAsItsCapacity)
+{
+    TUiTabRegionCache cache;
+    const TRect first{0, 0, 10, 10}, second{10, 0, 20, 10};
+    cache.Add(first, QRegion(first.toQRect()));
+    cache.Add(second, QRegion(second.toQRect()));
+    EXPECT_FALSE(cache.Find(first));
+    ASSERT_TRUE(cache.Find(second));
+    EXPECT_EQ(cache.Find(second)->boundingRect(), second.toQRect());
+
+    cache.SetCapacity(-1);
+    cache.Add(first, QRegion(first.toQRect()));
+    EXPECT_TRUE(cache.Find(first) && cache.Find(second));
+    for (const int refused : {0, -2})
+        EXPECT_THROW(cache.SetCapacity(refused), EUiTabControlError) << refused;
+    EXPECT_EQ(cache.Capacity(), -1);
+    cache.SetCapacity(1);
+    EXPECT_FALSE(cache.Find(second));
 }
