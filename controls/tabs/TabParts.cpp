@@ -82,8 +82,8 @@ TRect activeCloseRect(const TabSettings& settings, const TRect& content)
 TRect tabBarRect(const TabSettings& settings, const TRect& tab)
 {
     const auto [left, top, right, bottom] = tab.inflated(1);
-    const TRect bySide[] = {{left, top, right, top + 5},
-                            {left, top, left + 5, bottom},
+    const TRect bySide[] = {{left, top, right, top + 6},
+                            {left, top, left + 6, bottom},
                             {left, bottom - 4, right, bottom},
                             {right - 4, top, right, bottom}};
     return bySide[settings.side];

@@ -191,3 +191,25 @@ TEST_F(Pages, ADockedControlHasAPageOfItsOwnUntilItLeaves)
     expectShown("a");
     delete client;
 }
+
+TEST_F(Pages, TheSelectedTabCarriesAHighlightBarAlongItsOuterEdge)
+{
+    showPages(2, R"(HotTrackStyle="htsTabBar")");
+    TUiTabColors colors;
+    colors.HighlightBar = clRed;
+    pages->SetTabColors(colors);
+    // How far into the tab, from its outer edge, the bar reaches.
+    const std::pair<TUiTabOrientation, int> sides[] = {{toTop, 4}, {toLeft, 4}, {toBottom, 3}, {toRight, 3}};
+    for (const auto& [side, depth] : sides) {
+        pages->SetTabOrientation(side);
+        QApplication::processEvents();
+        const TRect tab = NormalizeRect(pages->GetTabRect(0));
+        const QPoint middle = tab.toQRect().center();
+        const QPoint inward[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+        const QPoint edge[] = {
+            {middle.x(), tab.Top}, {tab.Left, middle.y()}, {middle.x(), tab.Bottom}, {tab.Right, middle.y()}};
+        const QPoint last = edge[side] + inward[side] * depth;
+        EXPECT_EQ(pixel(*pages, last.x(), last.y()), Qt::red) << side;
+        EXPECT_NE(pixel(*pages, last.x() + inward[side].x(), last.y() + inward[side].y()), Qt::red) << side;
+    }
+}
