@@ -42,9 +42,7 @@ QSize TabLayout::tabSize(QSize content) const
     const int length = s.along(content) + 2, depth = s.across(content) + 2, cut = s.cutCornerSize;
     QSize size(length + 4, depth + 4);
     if (s.style == tsSingleSlant || s.style == tsBackSlant) {
-        // The tab before covers this one's start as far as its slant; text that stands across the row needs that too.
-        const int covered = s.slantCoversNext() && !s.textRunsAlong() ? 1 : 0;
-        size.rwidth() += (2 + covered) * s.slant(depth + 4) + s.tabHeight / 2;
+        size.rwidth() += 2 * s.slant(depth + 4) + s.coveredEnd(depth + 4) + s.tabHeight / 2;
     } else if (s.style == tsDoubleSlant)
         size.rwidth() += 2 * s.slant(depth) + s.tabHeight;
     else if (s.style == tsCutCorner)

@@ -32,8 +32,15 @@ struct TabSettings {
     /// Of these styles the selected tab is larger than the others.
     bool enlarges() const { return style == tsRoundCorners || style == tsSquareCorners; }
     bool textRunsAlong() const { return horizontal() != verticalText; }
-    /// Whether each tab's slant lies over the start of the tab after it, which is drawn beneath.
-    bool slantCoversNext() const { return style == (reverse ? tsBackSlant : tsSingleSlant); }
+    /// How much longer a tab of that depth is at its square end, so that what it shows there clears the slant of the
+    /// neighbour that lies over it: the tab before, or the selected one. A single line of text along the row clears it
+    /// as it is; what reaches closer to the card needs more.
+    int coveredEnd(int depth) const
+    {
+        if (style != tsSingleSlant && style != tsBackSlant)
+            return 0;
+        return textRunsAlong() ? std::max(0, slant(depth) - slant(textHeight + 6)) : slant(depth);
+    }
     bool castsShadow() const { return showShadow && side == toTop && !reverse; }
     int along(QSize extent) const { return horizontal() ? extent.width() : extent.height(); }
     int across(QSize extent) const { return horizontal() ? extent.height() : extent.width(); }

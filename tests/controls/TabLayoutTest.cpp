@@ -39,22 +39,27 @@ TEST(TabLayout, ScrollsOneRowAndRotatesSeveral)
     EXPECT_EQ(rows.contentRect(), (TRect{1, 34, 192, 97}));
 }
 
-TEST(TabLayout, KeepsTheTextClearOfTheTabBefore)
+TEST(TabLayout, KeepsTheTextClearOfTheNeighbours)
 {
-    // The tab before lies on top of the start of the next, which holds the next one's text.
-    for (int arrangement = 0; arrangement < 6 * 4 * 2 * 2; ++arrangement) {
+    // The tab before lies on the next one, and the selected one on both of its neighbours. The content is a line of
+    // text, or a picture above two lines.
+    for (int arrangement = 0; arrangement < 6 * 4 * 2 * 2 * 2; ++arrangement) {
         const auto style = TUiTabStyle(arrangement % 6);
         const auto side = TUiTabOrientation(arrangement / 6 % 4);
-        const bool verticalText = arrangement / 24 % 2, reverse = arrangement >= 48;
-        const QSize text = verticalText ? QSize(13, 50) : QSize(50, 13);
+        const bool verticalText = arrangement / 24 % 2, reverse = arrangement / 48 % 2;
+        const QSize text = arrangement < 96 ? QSize(50, 13) : QSize(50, 40);
+        const QSize content = verticalText ? text.transposed() : text;
         const TabLayout layout(
             {.size = {400, 400}, .style = style, .side = side, .reverse = reverse, .verticalText = verticalText},
-            {text, text});
-        const TRect room = layout.tabContent(1, false, true);
-        // A corner of the room may touch the slant: the glyphs stand a pixel inside it.
-        EXPECT_FALSE(QRegion(layout.tabShape(0, true)).intersects(room.inflated(-1).toQRect()))
-            << "arrangement " << arrangement;
-        EXPECT_GE(layout.settings().along(room.size()), layout.settings().along(text)) << "arrangement " << arrangement;
+            {content, content});
+        for (const int selected : {0, 1}) {
+            const TRect room = layout.tabContent(1 - selected, false, true);
+            // A corner of the room may touch the slant: the glyphs stand a pixel inside it.
+            EXPECT_FALSE(QRegion(layout.tabShape(selected, true)).intersects(room.inflated(-1).toQRect()))
+                << "arrangement " << arrangement << ", selected " << selected;
+            EXPECT_GE(layout.settings().along(room.size()), layout.settings().along(content))
+                << "arrangement " << arrangement;
+        }
     }
 }
 
