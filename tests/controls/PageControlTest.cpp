@@ -213,3 +213,25 @@ TEST_F(Pages, TheSelectedTabCarriesAHighlightBarAlongItsOuterEdge)
         EXPECT_NE(pixel(*pages, last.x() + inward[side].x(), last.y() + inward[side].y()), Qt::red) << side;
     }
 }
+
+TEST_F(Pages, CtrlTabCyclesThroughThePagesWithTabs)
+{
+    showPages(3).Pages()[1]->SetTabVisible(false);
+    pages->SetFocus();
+    const std::pair<Qt::KeyboardModifiers, QString> steps[] = {
+        {Qt::ControlModifier, "c"}, {Qt::ControlModifier, "a"}, {Qt::ControlModifier | Qt::ShiftModifier, "c"}};
+    for (const auto& [modifiers, shown] : steps) {
+        pressKey(modifiers.testFlag(Qt::ShiftModifier) ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
+        expectShown(shown);
+    }
+}
+
+TEST_F(Pages, APageOfItsOwnColourColoursTheTabs)
+{
+    showPages(2);
+    pages->Pages()[1]->SetColor(clYellow);
+    EXPECT_TRUE(pages->UseColoredTabs());
+    EXPECT_EQ(pages->TabData()[1].Color, clYellow);
+    pages->SetUseColoredTabs(false);
+    EXPECT_EQ(pages->Pages()[1]->Color(), pages->Color());
+}
