@@ -90,7 +90,7 @@ QPixmap tabFeaturesSheet()
             pages->SetMultiLine(row == 5);
             pages->SetAlignTabs(row == 5);
             pages->SetShowCard(row != 4 || side != toTop);
-            const int count = row == 3 || row == 4 ? 6 : 3;
+            const int count = row >= 3 ? 6 : 3;
             for (int page = 0; page < count; ++page) {
                 auto* sheet = new TUiTabSheet(pages);
                 sheet->SetCaption(row == 2 ? QString(captions[page]).replace(' ', "\r\n") : captions[page]);
