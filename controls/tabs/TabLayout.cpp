@@ -7,11 +7,14 @@ TabLayout::TabLayout(const TabSettings& settings, const QList<std::optional<QSiz
 {
     const TabSettings& s = m_settings;
     int deepestContent = 0;
-    m_rowDepth = s.across({s.tabWidth, s.tabHeight});
-    for (const auto& content : contents) {
+    for (const auto& content : contents)
         deepestContent = std::max(deepestContent, s.across(content.value_or(QSize(0, 0))));
+    // Text that stands across the row reaches over the whole depth, also one that is given.
+    const int given = s.textRunsAlong() ? 0 : s.across({s.tabWidth, s.tabHeight});
+    m_coveredEnd = s.coveredEnd(std::max(deepestContent + 6, given));
+    m_rowDepth = s.across({s.tabWidth, s.tabHeight});
+    for (const auto& content : contents)
         m_rowDepth = content ? std::max(m_rowDepth, s.across(tabSize(*content))) : m_rowDepth;
-    }
     for (const auto& content : contents) {
         const QSize deepened(s.along(content.value_or(QSize())), deepestContent);
         m_tabs.append(
@@ -41,10 +44,12 @@ QSize TabLayout::tabSize(QSize content) const
     const TabSettings& s = m_settings;
     const int length = s.along(content) + 2, depth = s.across(content) + 2, cut = s.cutCornerSize;
     QSize size(length + 4, depth + 4);
-    if (s.style == tsSingleSlant || s.style == tsBackSlant) {
-        size.rwidth() += 2 * s.slant(depth + 4) + s.coveredEnd(depth + 4) + s.tabHeight / 2;
-    } else if (s.style == tsDoubleSlant)
-        size.rwidth() += 2 * s.slant(depth) + s.tabHeight;
+    // A given depth deepens the slants, which then take all that they need of the length.
+    const int slants = 2 * s.slant(std::max(depth + 4, s.across({s.tabWidth, s.tabHeight})));
+    if (s.style == tsSingleSlant || s.style == tsBackSlant)
+        size.rwidth() += std::max(2 * s.slant(depth + 4) + s.tabHeight / 2, slants) + m_coveredEnd;
+    else if (s.style == tsDoubleSlant)
+        size.rwidth() += std::max(2 * s.slant(depth) + s.tabHeight, slants - 8);
     else if (s.style == tsCutCorner)
         size = s.textRunsAlong() ? QSize(2 * cut + length + 6, depth + 5) : QSize(length + 8, depth + cut + 5);
 

@@ -76,6 +76,8 @@ private:
     TabSettings m_settings;
     QList<Tab> m_tabs;
     int m_rowDepth = 0;
+    /// How much longer each tab is at its square end.
+    int m_coveredEnd = 0;
     int m_rowCount = 1;
     int m_firstIndex = -1;
     bool m_scrollMode = false;

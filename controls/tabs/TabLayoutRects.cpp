@@ -49,7 +49,7 @@ TRect TabLayout::tabRect(int tab, bool selected) const
 
 TRect TabLayout::tabContent(int tab, bool selected, bool showsFocus) const
 {
-    const TRect content = tabContentRect(m_settings, tabRect(tab, selected), showsFocus);
+    const TRect content = tabContentRect(m_settings, tabRect(tab, selected), showsFocus, m_coveredEnd);
     // The row in front covers the edge of a tab in a row behind.
     return m_tabs[tab].row > 0 ? ShrinkSides(content, m_settings.rowOverlap, cardSide(m_settings)) : content;
 }

@@ -19,9 +19,9 @@ TRect inflatedAlong(const TabSettings& settings, const TRect& rect, int along, i
 
 } // namespace
 
-TRect tabContentRect(const TabSettings& s, TRect tab, bool showsFocus)
+TRect tabContentRect(const TabSettings& s, TRect tab, bool showsFocus, int coveredEnd)
 {
-    const int depth = s.across(tab.size()), slant = s.slant(depth), cut = s.cutCornerSize;
+    const int slant = s.slant(s.across(tab.size())), cut = s.cutCornerSize;
     const bool back = s.style == tsBackSlant;
     const QPoint onward = s.horizontal() ? QPoint(1, 0) : QPoint(0, 1);
     QPoint shift(s.side == toRight, s.side == toBottom ? (back ? -1 : 1) : 0);
@@ -41,7 +41,7 @@ TRect tabContentRect(const TabSettings& s, TRect tab, bool showsFocus)
         shift += onward;
     } else {
         tab = ShrinkSides(tab.inflated(-1), 2 * slant + 2, endSide(s, !back));
-        tab = ShrinkSides(tab, s.coveredEnd(depth), endSide(s, back));
+        tab = ShrinkSides(tab, coveredEnd, endSide(s, back));
         // Three pixels on from where the row starts, which on the left is at the bottom.
         shift += onward * (s.side == toLeft ? -3 : 3) * (back ? -1 : 1);
     }

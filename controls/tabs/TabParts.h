@@ -11,8 +11,8 @@ inline constexpr int activeCloseRoom = 20;
 TSide outerSide(const TabSettings& settings);
 /// The side of a tab that stands on the card.
 TSide cardSide(const TabSettings& settings);
-/// The room for the tab's image and text.
-TRect tabContentRect(const TabSettings& settings, TRect tab, bool showsFocus);
+/// The room for the tab's image and text, in a tab that is longer by `coveredEnd` at its square end.
+TRect tabContentRect(const TabSettings& settings, TRect tab, bool showsFocus, int coveredEnd);
 /// The end of the tab at which the close button inside it stands.
 TSide activeCloseSide(const TabSettings& settings);
 TRect activeCloseRect(const TabSettings& settings, const TRect& content);

@@ -32,9 +32,9 @@ struct TabSettings {
     /// Of these styles the selected tab is larger than the others.
     bool enlarges() const { return style == tsRoundCorners || style == tsSquareCorners; }
     bool textRunsAlong() const { return horizontal() != verticalText; }
-    /// How much longer a tab of that depth is at its square end, so that what it shows there clears the slant of the
-    /// neighbour that lies over it: the tab before, or the selected one. A single line of text along the row clears it
-    /// as it is; what reaches closer to the card needs more.
+    /// How much longer a tab that fits its content in that depth is at its square end, so that what it shows there
+    /// clears the slant of the neighbour that lies over it: the tab before, or the selected one. A single line of text
+    /// along the row clears it as it is; what reaches closer to the card needs more.
     int coveredEnd(int depth) const
     {
         if (style != tsSingleSlant && style != tsBackSlant)

@@ -42,20 +42,31 @@ TEST(TabLayout, ScrollsOneRowAndRotatesSeveral)
 TEST(TabLayout, KeepsTheTextClearOfTheNeighbours)
 {
     // The tab before lies on the next one, and the selected one on both of its neighbours. The content is a line of
-    // text, or a picture above two lines.
-    for (int arrangement = 0; arrangement < 6 * 4 * 2 * 2 * 2; ++arrangement) {
+    // text, a picture above two lines, or a line in a tab made deeper.
+    for (int arrangement = 0; arrangement < 6 * 4 * 2 * 2 * 3; ++arrangement) {
         const auto style = TUiTabStyle(arrangement % 6);
         const auto side = TUiTabOrientation(arrangement / 6 % 4);
         const bool verticalText = arrangement / 24 % 2, reverse = arrangement / 48 % 2;
-        const QSize text = arrangement < 96 ? QSize(50, 13) : QSize(50, 40);
+        const int kind = arrangement / 96, depth = kind == 2 ? 60 : 0;
+        const QSize text = kind == 1 ? QSize(50, 40) : QSize(50, 13);
         const QSize content = verticalText ? text.transposed() : text;
-        const TabLayout layout(
-            {.size = {400, 400}, .style = style, .side = side, .reverse = reverse, .verticalText = verticalText},
-            {content, content});
+        const bool horizontal = side == toTop || side == toBottom;
+        const TabLayout layout({.size = {400, 400},
+                                .style = style,
+                                .side = side,
+                                .reverse = reverse,
+                                .verticalText = verticalText,
+                                .tabWidth = horizontal ? 0 : depth,
+                                .tabHeight = horizontal ? depth : 0},
+                               {content, content});
         for (const int selected : {0, 1}) {
             const TRect room = layout.tabContent(1 - selected, false, true);
-            // A corner of the room may touch the slant: the glyphs stand a pixel inside it.
-            EXPECT_FALSE(QRegion(layout.tabShape(selected, true)).intersects(room.inflated(-1).toQRect()))
+            // What is shown stands in the middle across the row; a corner of it may touch the slant, as the glyphs
+            // stand a pixel or two inside.
+            const int spare = std::max(0, layout.settings().across(room.size()) - layout.settings().across(content));
+            const QMargins middle = horizontal ? QMargins(2, spare / 2 + 2, 2, spare - spare / 2 + 2)
+                                               : QMargins(spare / 2 + 2, 2, spare - spare / 2 + 2, 2);
+            EXPECT_FALSE(QRegion(layout.tabShape(selected, true)).intersects(room.toQRect() - middle))
                 << "arrangement " << arrangement << ", selected " << selected;
             EXPECT_GE(layout.settings().along(room.size()), layout.settings().along(content))
                 << "arrangement " << arrangement;
