@@ -11,12 +11,10 @@ TUiCustomProgressBar::TUiCustomProgressBar(QWidget* parent)
     SetSize(200, 24);
 }
 
-void TUiCustomProgressBar::SetPercent(quint16 percent)
+void TUiCustomProgressBar::percentChanged()
 {
-    if (!assign(m_percent, percent))
-        return;
-    Q_EMIT OnChange(percent);
-    update();
+    Q_EMIT OnChange(Percent());
+    repaint();
 }
 
 void TUiCustomProgressBar::SetBackColor(TColor color)
@@ -134,12 +132,6 @@ void TUiCustomProgressBar::SetNumSegments(int count)
         update();
 }
 
-void TUiCustomProgressBar::follow(std::optional<quint16> percent)
-{
-    if (percent && !Loading())
-        SetPercent(*percent);
-}
-
 void TUiCustomProgressBar::SetBounds(const TRect& bounds)
 {
     TGraphicControl::SetBounds(bounds);
@@ -181,7 +173,7 @@ void TUiCustomProgressBar::Paint(TCanvas& canvas)
 {
     const bool themed = m_themeAware && ThemesEnabled() && (!statusBar() || statusBar()->UseThemes());
     DrawBar(canvas, themed ? drawThemedFrame(canvas) : drawClassicFrame(canvas), m_barStyle,
-            {m_orientation, m_percent, m_barColor, m_backColor, m_barColorStop, m_backColorStop, m_gradientDirection,
+            {m_orientation, Percent(), m_barColor, m_backColor, m_barColorStop, m_backColorStop, m_gradientDirection,
              m_numSegments, m_showPercent, themed});
 }
 

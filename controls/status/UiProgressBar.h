@@ -2,13 +2,13 @@
 
 #include "controls/common/UiFrameController.h"
 #include "controls/drawing/UiBars.h"
-#include "controls/status/PartsCounter.h"
+#include "controls/status/ProgressParts.h"
 #include "platform/widgets/controls/CustomControl.h"
 
 class TUiStatusBar;
 
 /// Shows a percentage, or parts of a total, as a plain bar, a row of segments or a gradient.
-class TUiCustomProgressBar : public TGraphicControl, public IFrameControllerClient {
+class TUiCustomProgressBar : public TGraphicControl, public IFrameControllerClient, public TProgressParts {
     Q_OBJECT
     PUBLISH_FRAME_LINK
     Q_PROPERTY(int TotalParts READ TotalParts WRITE SetTotalParts)
@@ -36,17 +36,11 @@ class TUiCustomProgressBar : public TGraphicControl, public IFrameControllerClie
 public:
     explicit TUiCustomProgressBar(QWidget* parent = nullptr);
 
-    int TotalParts() const { return m_parts.total(); }
-    void SetTotalParts(int parts) { follow(m_parts.setTotal(parts)); }
-    int PartsComplete() const { return m_parts.complete(); }
-    void SetPartsComplete(int parts) { follow(m_parts.setComplete(parts)); }
     void AdvancePartsComplete() { AdvancePartsCompleteBy(1); }
     void AdvancePartsCompleteBy(int step)
     {
         SetPartsComplete(PartsComplete() + std::min(step, TotalParts() - PartsComplete()));
     }
-    quint16 Percent() const { return m_percent; }
-    void SetPercent(quint16 percent);
 
     TColor BackColor() const { return m_backColor; }
     void SetBackColor(TColor color);
@@ -98,13 +92,12 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void follow(std::optional<quint16> percent);
+    bool readingLayout() const override { return Loading(); }
+    void percentChanged() override;
     TUiStatusBar* statusBar() const;
     TRect drawThemedFrame(TCanvas& canvas) const;
     TRect drawClassicFrame(TCanvas& canvas) const;
 
-    PartsCounter m_parts;
-    quint16 m_percent = 0;
     TColor m_backColor = clWhite;
     TColor m_backColorStop = clBtnFace;
     TColor m_barColor = clHighlight;

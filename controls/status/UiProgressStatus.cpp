@@ -8,12 +8,6 @@ TUiProgressStatus::TUiProgressStatus(QWidget* parent)
     SetShowHint(true);
 }
 
-void TUiProgressStatus::SetPercent(quint16 percent)
-{
-    if (assign(m_percent, percent))
-        repaint();
-}
-
 void TUiProgressStatus::SetBackColor(TColor color)
 {
     if (assign(m_backColor, color))
@@ -68,6 +62,6 @@ void TUiProgressStatus::Paint(TCanvas& canvas)
 {
     DrawFrame(canvas);
     DrawBar(canvas, GetPaneRect().inflated(0, -1), m_barStyle,
-            {orHorizontal, m_percent, m_barColor, m_backColor, m_barColorStop, m_backColorStop, m_gradientDirection,
+            {orHorizontal, Percent(), m_barColor, m_backColor, m_barColorStop, m_backColorStop, m_gradientDirection,
              m_numSegments, m_showPercent, false, Transparent()});
 }

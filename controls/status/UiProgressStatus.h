@@ -1,10 +1,10 @@
 #pragma once
 
-#include "controls/status/PartsCounter.h"
+#include "controls/status/ProgressParts.h"
 #include "controls/status/UiCustomStatusPane.h"
 
 /// A status pane that shows a progress bar.
-class TUiProgressStatus : public TUiCustomStatusPane {
+class TUiProgressStatus : public TUiCustomStatusPane, public TProgressParts {
     Q_OBJECT
     Q_PROPERTY(int TotalParts READ TotalParts WRITE SetTotalParts)
     Q_PROPERTY(int PartsComplete READ PartsComplete WRITE SetPartsComplete)
@@ -20,13 +20,6 @@ class TUiProgressStatus : public TUiCustomStatusPane {
 
 public:
     explicit TUiProgressStatus(QWidget* parent = nullptr);
-
-    int TotalParts() const { return m_parts.total(); }
-    void SetTotalParts(int parts) { follow(m_parts.setTotal(parts)); }
-    int PartsComplete() const { return m_parts.complete(); }
-    void SetPartsComplete(int parts) { follow(m_parts.setComplete(parts)); }
-    quint16 Percent() const { return m_percent; }
-    void SetPercent(quint16 percent);
 
     TColor BackColor() const { return m_backColor; }
     void SetBackColor(TColor color);
@@ -49,10 +42,9 @@ protected:
     void Paint(TCanvas& canvas) override;
 
 private:
-    void follow(std::optional<quint16> percent) { SetPercent(Loading() ? m_percent : percent.value_or(m_percent)); }
+    bool readingLayout() const override { return Loading(); }
+    void percentChanged() override { repaint(); }
 
-    PartsCounter m_parts;
-    quint16 m_percent = 0;
     TColor m_backColor = clBtnFace;
     TColor m_backColorStop = clBtnFace;
     TColor m_barColor = clHighlight;

@@ -18,6 +18,50 @@ TEST_F(Status, ProgressFollowsItsPartsAndFillsThatShare)
     EXPECT_EQ(pixel(bar, 56, 12), Qt::blue);
 }
 
+TEST_F(Status, BothProgressControlsCountPartsAlike)
+{
+    auto& bar = show<TUiProgressBar>(R"(<TUiProgressBar name="it" TotalParts="8" PartsComplete="4" Percent="10"/>
+        <TUiProgressStatus name="pane" TotalParts="8" PartsComplete="4" Percent="10"/>)");
+    const auto check = [](auto& control) {
+        EXPECT_EQ(control.PartsComplete(), 4);
+        EXPECT_EQ(control.Percent(), 10) << "a stored percentage stands";
+
+        const struct {
+            int total;
+            int complete;
+            int stored;
+            int percent;
+        } cases[] = {
+            {8, 7, 7, 88}, {8, 1, 1, 12}, {8, 3, 3, 38}, {8, 12, 8, 100}, {10, 15, 10, 100}, {20, 0, 0, 0},
+        };
+        for (const auto& c : cases) {
+            control.SetTotalParts(c.total);
+            control.SetPartsComplete(c.complete);
+            EXPECT_EQ(control.PartsComplete(), c.stored) << c.complete << " of " << c.total;
+            EXPECT_EQ(control.Percent(), c.percent) << c.complete << " of " << c.total;
+        }
+        control.SetTotalParts(0);
+        control.SetPercent(150);
+        control.SetPartsComplete(5);
+        EXPECT_EQ(control.PartsComplete(), 0);
+        EXPECT_EQ(control.Percent(), 150);
+    };
+    check(bar);
+    check(FindComponent<TUiProgressStatus>(form, "pane"));
+}
+
+TEST_F(Status, ANewTotalTellsOfTheResetOnlyWhenThereWasProgress)
+{
+    auto& bar = show<TUiProgressBar>(R"(<TUiProgressBar name="it" TotalParts="4"/>)");
+    record(bar, &TUiProgressBar::OnChange, "change");
+    bar.SetTotalParts(5);
+    EXPECT_TRUE(events.isEmpty());
+    bar.AdvancePartsComplete();
+    bar.SetTotalParts(6);
+    EXPECT_EQ(events, (QStringList{"change", "change"}));
+    EXPECT_EQ(bar.Percent(), 0);
+}
+
 TEST_F(Status, SegmentsStayBetweenOneAndAHundred)
 {
     const auto check = [](auto&& control) {
