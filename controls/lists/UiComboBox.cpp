@@ -2,8 +2,7 @@
 
 void TUiComboBox::SetValues(const QStringList& values)
 {
-    if (assign(m_values, values))
-        SetValue(GetValue());
+    m_values = values;
 }
 
 QString TUiComboBox::GetItemValue(int index) const

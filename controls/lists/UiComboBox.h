@@ -10,6 +10,7 @@ class TUiComboBox : public TUiCustomComboBox {
 public:
     using TUiCustomComboBox::TUiCustomComboBox;
 
+    /// New values leave the selection as it is.
     QStringList Values() const { return m_values; }
     void SetValues(const QStringList& values);
 

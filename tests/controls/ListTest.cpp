@@ -31,6 +31,26 @@ TEST_F(Lists, ComboBoxWithoutEditingRefusesWhatIsNotInTheList)
     EXPECT_EQ(box.ItemIndex(), 1);
 }
 
+TEST_F(Lists, ComboBoxValuesStandBesideTheItems)
+{
+    auto& box = show<TUiComboBox>(R"(<TUiComboBox name="it" Style="csDropDownList" Items="a&#10;b"/>)");
+    box.SetValues({"", "x"});
+    const struct {
+        int index;
+        const char* value;
+    } reads[] = {{0, "a"}, {1, "x"}};
+    for (const auto& read : reads) {
+        box.SetItemIndex(read.index);
+        EXPECT_EQ(box.GetValue(), read.value);
+    }
+    box.SetValue("b");
+    EXPECT_EQ(box.ItemIndex(), -1) << "item 1 has a value of its own";
+    box.SetValue("x");
+    EXPECT_EQ(box.ItemIndex(), 1);
+    box.SetValues({"b"});
+    EXPECT_EQ(box.ItemIndex(), 1) << "item 0 now has the value of the selected one";
+}
+
 TEST_F(Lists, BackspaceShortensTheSearchOrElseLeavesTheSelectionAlone)
 {
     auto& list = show<TUiListBox>(R"(<TUiListBox name="it"/>)");
