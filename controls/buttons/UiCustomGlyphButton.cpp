@@ -79,6 +79,18 @@ void TUiCustomGlyphButton::SetReadOnlyColor(TColor color)
         update();
 }
 
+void TUiCustomGlyphButton::SetReadOnlyColorOnFocus(bool on)
+{
+    if (assign(m_readOnlyColorOnFocus, on))
+        update();
+}
+
+void TUiCustomGlyphButton::SetHotTrackStyle(TUiButtonHotTrackStyle style)
+{
+    if (assign(m_hotTrackStyle, style))
+        update();
+}
+
 void TUiCustomGlyphButton::glyphSourceChanged()
 {
     const TImageList* images = CustomGlyphImages();

@@ -55,11 +55,11 @@ public:
     TColor ReadOnlyColor() const { return m_readOnlyColor; }
     void SetReadOnlyColor(TColor color);
     bool ReadOnlyColorOnFocus() const { return m_readOnlyColorOnFocus; }
-    void SetReadOnlyColorOnFocus(bool on) { m_readOnlyColorOnFocus = on; }
+    void SetReadOnlyColorOnFocus(bool on);
     bool TabOnEnter() const { return m_tabOnEnter; }
     void SetTabOnEnter(bool on) { m_tabOnEnter = on; }
     TUiButtonHotTrackStyle HotTrackStyle() const { return m_hotTrackStyle; }
-    void SetHotTrackStyle(TUiButtonHotTrackStyle style) { m_hotTrackStyle = style; }
+    void SetHotTrackStyle(TUiButtonHotTrackStyle style);
 
     virtual bool GetChecked() const = 0;
     virtual void SetChecked(bool checked) = 0;

@@ -19,6 +19,31 @@ TEST_F(Buttons, CheckBoxCyclesByMouseAndSpace)
     EXPECT_EQ(events.size(), 3);
 }
 
+TEST_F(Buttons, AReadOnlyCheckBoxChangesOnlyFromTheProgram)
+{
+    auto& box = show<TUiCheckBox>(R"(<TUiEdit/><TUiCheckBox name="it" Top="30" Caption="&amp;Box" ReadOnly="True"/>)");
+    record(box, &TUiCheckBox::OnClick, "click");
+    QTest::mouseClick(&box, Qt::LeftButton);
+    pressKey(Qt::Key_Space);
+    pressKey(Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(box.State(), cbUnchecked);
+    EXPECT_TRUE(events.isEmpty());
+
+    box.SetChecked(true);
+    box.SetChecked(true);
+    EXPECT_EQ(events, QStringList{"click"}) << "only a change of state clicks";
+}
+
+TEST_F(Buttons, EscapeBeforeTheSpaceBarIsReleasedLeavesTheCheckBoxAlone)
+{
+    auto& box = show<TUiCheckBox>(R"(<TUiCheckBox name="it" Caption="Box"/>)");
+    box.SetFocus();
+    QTest::keyPress(&box, Qt::Key_Space);
+    QTest::keyClick(&box, Qt::Key_Escape);
+    QTest::keyRelease(&box, Qt::Key_Space);
+    EXPECT_EQ(box.State(), cbUnchecked);
+}
+
 TEST_F(Buttons, CheckBoxFallsBackToThePlainImage)
 {
     auto& box = show<TUiCheckBox>(R"(<TUiCheckBox name="it" Height="16" Enabled="False" Checked="True"/>
