@@ -1,0 +1,50 @@
+#include "controls/buttons/UiButton.h"
+#include "controls/panels/UiCustomPanel.h"
+#include "tests/controls/ControlTest.h"
+
+using Panels = ControlTest;
+
+TEST_F(Panels, EnablingGivesEachChildTheStateThatItHad)
+{
+    auto& panel = show<TUiCustomPanel>(R"(<TUiCustomPanel name="it"><TUiButton name="a"/>
+        <TUiButton name="b" Enabled="False"/><TUiButton name="c"/></TUiCustomPanel>)");
+    panel.SetEnabled(false);
+    auto& added = *new TUiButton(&panel);
+    added.SetParent(&panel);
+    panel.SetEnabled(true);
+    QStringList enabled;
+    for (const TControl* child : panel.Controls()) {
+        if (child->Enabled())
+            enabled << (child == &added ? "added" : child->Widget().objectName());
+    }
+    EXPECT_EQ(enabled, (QStringList{"a", "c", "added"}));
+}
+
+TEST_F(Panels, APanelAlignedToAnEdgeKeepsThatEdgeWhenItsSizeChanges)
+{
+    auto& bottom = show<TUiCustomPanel>(R"(<TUiCustomPanel name="it" Align="alBottom"/>
+                                           <TUiCustomPanel name="right" Align="alRight"/>)");
+    auto& right = FindComponent<TUiCustomPanel>(form, "right");
+    const TControl::AlignLock still(form);
+    const int edges[] = {bottom.BoundsRect().Bottom, right.BoundsRect().Right};
+    bottom.SetHeight(bottom.Height() + 7);
+    right.SetWidth(right.Width() - 7);
+    EXPECT_EQ(bottom.BoundsRect().Bottom, edges[0]);
+    EXPECT_EQ(right.BoundsRect().Right, edges[1]);
+}
+
+TEST_F(Panels, TheGridLeavesOutADirectionWithoutASpacing)
+{
+    auto& panel = show<TUiCustomPanel>(R"(<TUiCustomPanel name="it" Width="40" Height="40" BorderOuter="fsNone"
+        Color="clWhite" GridVisible="True" GridPenColor="clRed" GridPattern="gpSolidLines" GridStepX="0"/>)");
+    const QImage image = panel.grab().toImage();
+    QList<int> redRows;
+    for (int y = 0; y < image.height(); ++y) {
+        int red = 0;
+        for (int x = 0; x < image.width(); ++x)
+            red += image.pixelColor(x, y) == Qt::red;
+        if (red > 0)
+            redRows << (red == image.width() ? y : -y);
+    }
+    EXPECT_EQ(redRows, (QList<int>{7, 15, 23, 31, 39}));
+}
