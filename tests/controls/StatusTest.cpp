@@ -2,6 +2,8 @@
 #include "controls/status/UiProgressBar.h"
 #include "controls/status/UiProgressStatus.h"
 #include "controls/status/UiStatusBar.h"
+#include "controls/status/UiVersionInfo.h"
+#include "platform/system/Process.h"
 #include "tests/controls/ControlTest.h"
 
 using Status = ControlTest;
@@ -104,4 +106,21 @@ TEST_F(Status, RemovingAnAbsentPaneLeavesTheOthersBlinking)
     list.Toggle();
     EXPECT_EQ(listed.blinks, 1);
     EXPECT_EQ(absent.blinks, 0);
+}
+
+TEST_F(Status, AVersionPaneShowsAFieldOfTheRunningProgramUntilItsSourceGoes)
+{
+    auto& pane = show<TUiVersionInfoStatus>(R"(<TUiVersionInfo name="info"/>
+        <TUiVersionInfoStatus name="it" VersionInfo="info" Field="vifCopyright"/>)");
+    auto* info = &FindComponent<TUiVersionInfo>(form, "info");
+    EXPECT_EQ(info->FilePath(), executablePath());
+    EXPECT_EQ(pane.Caption(), "Made by us");
+    pane.SetField(vifFileVersion);
+    EXPECT_EQ(pane.Caption(), "3.1.4.1");
+
+    info->SetFilePath(executablePath() + ".missing");
+    EXPECT_EQ(pane.Caption(), "Value Not Available");
+    delete info;
+    EXPECT_EQ(pane.VersionInfo(), nullptr);
+    EXPECT_EQ(pane.Caption(), "Value Not Available");
 }
