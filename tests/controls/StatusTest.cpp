@@ -124,3 +124,29 @@ TEST_F(Status, AVersionPaneShowsAFieldOfTheRunningProgramUntilItsSourceGoes)
     EXPECT_EQ(pane.VersionInfo(), nullptr);
     EXPECT_EQ(pane.Caption(), "Value Not Available");
 }
+
+TEST_F(Status, AnAutoSizedPaneFitsItsCaptionAndLabel)
+{
+    auto& pane = show<TUiProgressStatus>(R"(<TUiProgressStatus name="it" AutoSize="True" BorderWidth="3"
+        CaptionOffset="5"/><TUiVersionInfoStatus name="field" AutoSize="True" FieldLabel="State:"/>)");
+    EXPECT_EQ(pane.Width(), 40);
+    pane.SetCaption("Ready");
+    const int readyWidth = TextWidth(pane.Font(), "Ready");
+    EXPECT_EQ(pane.Width(), 2 * 3 + readyWidth + 5 + 6);
+
+    auto& field = FindComponent<TUiVersionInfoStatus>(form, "field");
+    field.SetCaption("Ready");
+    EXPECT_EQ(field.Width(), 2 * 1 + readyWidth + 2 + 6 + TextWidth(field.Font(), "State:") + 2 * 2);
+}
+
+TEST_F(Status, APaneFillsWithItsOwnColourOnceItHasOne)
+{
+    auto& pane = show<TUiVersionInfoStatus>(R"(<TUiVersionInfoStatus name="it" ParentColor="False"
+        Color="clRed"/>)");
+    EXPECT_FALSE(pane.Transparent());
+    EXPECT_EQ(pixel(pane, 10, 10), Qt::red);
+    pane.SetFillColor(clBlue);
+    pane.SetColor(clLime);
+    EXPECT_FALSE(pane.ParentFillColor());
+    EXPECT_EQ(pixel(pane, 10, 10), Qt::blue);
+}
