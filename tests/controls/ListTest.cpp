@@ -51,6 +51,39 @@ TEST_F(Lists, ComboBoxValuesStandBesideTheItems)
     EXPECT_EQ(box.ItemIndex(), 1) << "item 0 now has the value of the selected one";
 }
 
+TEST_F(Lists, ADropDownListSearchesByWhatIsTyped)
+{
+    auto& box = show<TUiComboBox>(R"(<TUiComboBox name="it" Style="csDropDownList" BeepOnInvalidKey="False"
+        Items="Chur&#10;Bern&#10;Basel&#10;Biel"/>)");
+    record(box, &TUiComboBox::OnChange, "change");
+    const struct {
+        Qt::Key key;
+        int selected;
+    } steps[] = {
+        {Qt::Key_B, 1}, {Qt::Key_I, 3}, {Qt::Key_X, 3}, {Qt::Key_Backspace, 1}, {Qt::Key_Backspace, 0},
+    };
+    for (const auto& step : steps) {
+        pressKey(step.key);
+        EXPECT_EQ(box.ItemIndex(), step.selected) << QKeySequence(step.key).toString().toStdString();
+    }
+    EXPECT_EQ(events.size(), 4) << "a key that finds nothing changes nothing";
+}
+
+TEST_F(Lists, AReadOnlyComboBoxNeitherOpensNorTakesTyping)
+{
+    auto& box = show<TUiComboBox>(R"(<TUiComboBox name="it" Items="Anna&#10;Bob" ItemIndex="0" ReadOnly="True"/>)");
+    QTest::mouseClick(&box, Qt::LeftButton, {}, {box.Width() - 5, box.Height() / 2});
+    pressKey(Qt::Key_F4);
+    pressKey(Qt::Key_Down, Qt::AltModifier);
+    QWheelEvent wheel({5, 5}, box.mapToGlobal(QPointF(5, 5)), {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(&box, &wheel);
+    typeText("b");
+    EXPECT_FALSE(box.DroppedDown());
+    EXPECT_EQ(box.ItemIndex(), 0);
+    EXPECT_EQ(box.Text(), "Anna");
+}
+
 TEST_F(Lists, BackspaceShortensTheSearchOrElseLeavesTheSelectionAlone)
 {
     auto& list = show<TUiListBox>(R"(<TUiListBox name="it"/>)");
