@@ -101,6 +101,39 @@ TEST_F(Lists, BackspaceShortensTheSearchOrElseLeavesTheSelectionAlone)
     EXPECT_EQ(list.ItemIndex(), 1);
 }
 
+TEST_F(Lists, ItemsWithThePrefixHeadGroups)
+{
+    auto& list = show<TUiListBox>(R"(<TUiListBox name="it" ShowGroups="True"
+        Items="Anna&#10;//Friends&#10;Bob&#10;//Work&#10;Carl&#10;/Dora"/>)");
+    EXPECT_EQ(list.Style(), lbOwnerDrawFixed);
+    const struct {
+        int index;
+        bool header;
+        int group;
+        int ordinal;
+    } cases[] = {
+        {0, false, -1, -1}, {1, true, 1, 0}, {2, false, 1, -1}, {3, true, 3, 1}, {5, false, 3, -1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(list.IsGroup(c.index), c.header) << c.index;
+        EXPECT_EQ(list.FindGroup(c.index), c.group) << c.index;
+        EXPECT_EQ(list.GroupOrdinal(c.index), c.ordinal) << c.index;
+    }
+    list.SetGroupPrefix("");
+    EXPECT_TRUE(list.IsGroup(0) && list.IsGroup(5));
+    EXPECT_EQ(list.GroupOrdinal(5), 5);
+}
+
+TEST_F(Lists, TheScrollExtentFollowsTheWidestItem)
+{
+    auto& list = show<TUiListBox>(R"(<TUiListBox name="it" HorzScrollBar="True"/>)");
+    EXPECT_EQ(list.HorzExtent(), 0);
+    list.SetItems({"short", "a much longer item"});
+    EXPECT_EQ(list.HorzExtent(), TextWidth(list.Font(), "a much longer itemx") + 1);
+    list.Clear();
+    EXPECT_EQ(list.HorzExtent(), 0);
+}
+
 TEST_F(Lists, GridSelectsRowsBelowItsHeader)
 {
     auto& grid = show<TUiStringGrid>(R"(<TUiStringGrid name="it" Width="300" Height="200" ColCount="2" FixedCols="0"
