@@ -84,6 +84,29 @@ TEST_F(Lists, AReadOnlyComboBoxNeitherOpensNorTakesTyping)
     EXPECT_EQ(box.Text(), "Anna");
 }
 
+TEST_F(Lists, TheDroppedListIsAtLeastAsWideAsTheBox)
+{
+    auto& box = show<TUiComboBox>(R"(<TUiComboBox name="it" Width="120" Style="csDropDownList"/>)");
+    const QString wide(40, u'W');
+    const int wideList = TextWidth(box.Font(), wide) + 8;
+    const struct {
+        int fixed;
+        QStringList items;
+        int width;
+    } cases[] = {
+        {0, {"a", "b"}, 120},
+        {0, {"a", wide}, wideList},
+        {90, {"a", wide}, 90},
+    };
+    for (const auto& c : cases) {
+        box.SetDropDownWidth(c.fixed);
+        box.SetItems(c.items);
+        box.showPopup();
+        EXPECT_EQ(box.view()->window()->width(), c.width) << c.fixed;
+        box.hidePopup();
+    }
+}
+
 TEST_F(Lists, BackspaceShortensTheSearchOrElseLeavesTheSelectionAlone)
 {
     auto& list = show<TUiListBox>(R"(<TUiListBox name="it"/>)");
