@@ -1,6 +1,7 @@
 #include "controls/lists/UiComboBox.h"
 #include "controls/lists/UiListBox.h"
 #include "controls/lists/UiStringGrid.h"
+#include "platform/widgets/hints/HintWindow.h"
 #include "tests/controls/ControlTest.h"
 
 using Lists = ControlTest;
@@ -155,6 +156,30 @@ TEST_F(Lists, TheScrollExtentFollowsTheWidestItem)
     EXPECT_EQ(list.HorzExtent(), TextWidth(list.Font(), "a much longer itemx") + 1);
     list.Clear();
     EXPECT_EQ(list.HorzExtent(), 0);
+}
+
+TEST_F(Lists, AnItemTooWideForTheListShowsWholeUnderTheMouse)
+{
+    auto& list = show<TUiListBox>(R"(<TUiListBox name="it" Width="150" Height="90" Items="//Friends"/>)");
+    const int room = list.viewport()->width();
+    int move = 0;
+    const auto hintFor = [&](const QString& text) -> THintWindow* {
+        list.SetItems({"//" + text});
+        QTest::mouseMove(list.viewport(), {room / 2, 5 + ++move});
+        const auto hints = list.findChildren<THintWindow*>();
+        return hints.isEmpty() || !hints.first()->isVisible() ? nullptr : hints.first();
+    };
+    QString text = "W";
+    while (TextWidth(list.Font(), text + u'W') <= room - 3)
+        text += u'W';
+    EXPECT_EQ(hintFor(text), nullptr) << "it fits";
+    while (TextWidth(list.Font(), text) + 2 <= room)
+        text += u'i';
+    const THintWindow* hint = hintFor(text);
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->Caption(), text) << "without the group prefix";
+    const QRect item = list.visualRect(list.model()->index(0, 0));
+    EXPECT_EQ(hint->x(), list.viewport()->mapToGlobal(item.topLeft()).x() - 1);
 }
 
 TEST_F(Lists, GridSelectsRowsBelowItsHeader)
