@@ -70,6 +70,37 @@ TEST_F(Buttons, OneOfAGroupIsDown)
     }
 }
 
+TEST_F(Buttons, AGlyphHasAsManyCellsAsSquaresFitInIt)
+{
+    auto& button = show<TUiBitBtn>(R"(<TUiBitBtn name="it" NumGlyphs="3"/>)");
+    const struct {
+        int width;
+        int cells;
+    } cases[] = {{30, 3}, {64, 4}, {80, 1}, {32, 2}, {16, 1}};
+    for (const auto& c : cases) {
+        QImage glyph(c.width, 16, QImage::Format_RGB32);
+        glyph.fill(Qt::red);
+        button.SetGlyph(glyph);
+        EXPECT_EQ(button.NumGlyphs(), c.cells) << c.width;
+    }
+}
+
+TEST_F(Buttons, AKindLastsWhileItsRoleDoes)
+{
+    auto& button = show<TUiBitBtn>(R"(<TUiBitBtn name="it" Kind="bkOK"/>)");
+    EXPECT_TRUE(button.Default());
+    EXPECT_FALSE(button.Cancel());
+    EXPECT_EQ(button.ModalResult(), mrOk);
+    EXPECT_EQ(button.NumGlyphs(), 2);
+    EXPECT_EQ(WriteLayout(form).count("Glyph="), 0);
+
+    button.SetDefault(false);
+    EXPECT_EQ(button.Kind(), bkCustom);
+    const QByteArray stored = WriteLayout(form);
+    for (const char* name : {"Glyph=", "NumGlyphs=", "ModalResult=", "Caption="})
+        EXPECT_TRUE(stored.contains(name)) << name;
+}
+
 TEST_F(Buttons, KindsAnswerEnterAndEscape)
 {
     auto& ok = show<TUiBitBtn>(R"(<TUiEdit/><TUiBitBtn name="it" Top="30" Kind="bkOK"/>
