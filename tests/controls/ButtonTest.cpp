@@ -101,6 +101,45 @@ TEST_F(Buttons, AKindLastsWhileItsRoleDoes)
         EXPECT_TRUE(stored.contains(name)) << name;
 }
 
+TEST_F(Buttons, AButtonClicksOnlyWhenReleasedOverIt)
+{
+    auto& button = show<TUiButton>(R"(<TUiButton name="it" Width="80" Height="25"/>)");
+    record(button, &TUiButton::OnClick, "click");
+    const QPoint inside(40, 12), outside(120, 12);
+    QTest::mousePress(&button, Qt::LeftButton, {}, inside);
+    QTest::mouseMove(&button, outside);
+    QTest::mouseRelease(&button, Qt::LeftButton, {}, outside);
+    EXPECT_TRUE(events.isEmpty());
+    QTest::mousePress(&button, Qt::LeftButton, {}, inside);
+    QTest::mouseMove(&button, outside);
+    QTest::mouseMove(&button, inside + QPoint(1, 0));
+    QTest::mouseRelease(&button, Qt::LeftButton, {}, inside + QPoint(1, 0));
+    EXPECT_EQ(events, QStringList{"click"});
+}
+
+TEST_F(Buttons, OnlyAGroupLatchesAndOnlyWithAllUpItLetsGo)
+{
+    const struct {
+        int group;
+        bool allowAllUp;
+        bool downAfterSecondClick;
+    } cases[] = {
+        {0, false, false},
+        {1, false, true},
+        {1, true, false},
+    };
+    for (const auto& c : cases) {
+        TUiButton button(&form);
+        button.SetParent(&form);
+        button.SetGroupIndex(c.group);
+        button.SetAllowAllUp(c.allowAllUp);
+        button.SetDown(true);
+        EXPECT_EQ(button.Down(), c.group != 0);
+        QTest::mouseClick(&button, Qt::LeftButton);
+        EXPECT_EQ(button.Down(), c.downAfterSecondClick) << c.group << c.allowAllUp;
+    }
+}
+
 TEST_F(Buttons, KindsAnswerEnterAndEscape)
 {
     auto& ok = show<TUiBitBtn>(R"(<TUiEdit/><TUiBitBtn name="it" Top="30" Kind="bkOK"/>
