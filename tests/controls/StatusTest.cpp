@@ -89,6 +89,44 @@ TEST_F(Status, PanesScaleWithTheBarButNotFromNothing)
     EXPECT_EQ(pane.Width(), collapsed);
 }
 
+TEST_F(Status, AStandardBarTakesTheStandardHeightWhenLoaded)
+{
+    const struct {
+        const char* borders;
+        bool autoStyle;
+        int height;
+    } cases[] = {
+        {R"(BorderInner="fsNone" BorderOuter="fsNone" BorderSides="sdLeft,sdTop,sdRight,sdBottom" BorderWidth="0")",
+         true, 19},
+        {R"(BorderInner="fsNone" BorderOuter="fsFlat" BorderSides="sdLeft,sdTop,sdRight,sdBottom" BorderWidth="0")",
+         false, 30},
+        {R"(BorderSides="sdTop")", false, 30},
+    };
+    for (const auto& c : cases) {
+        const QByteArray name = "bar" + QByteArray::number(&c - cases);
+        ReadLayout(form, R"(<TForm><TUiStatusBar name=")" + name + R"(" Height="30" )" + c.borders + "/></TForm>");
+        const auto& bar = FindComponent<TUiStatusBar>(form, name);
+        EXPECT_EQ(bar.AutoStyle(), c.autoStyle) << c.borders;
+        EXPECT_EQ(bar.Height(), c.height) << c.borders;
+    }
+}
+
+TEST_F(Status, TheSimpleCaptionTakesThePlaceOfEveryPane)
+{
+    auto& bar = show<TUiStatusBar>(R"(<TUiStatusBar name="it"><TUiProgressStatus name="shown"/>
+        <TUiProgressStatus name="hidden" Visible="False"/></TUiStatusBar>)");
+    const auto visible = [&] {
+        int count = 0;
+        for (const char* name : {"shown", "hidden"})
+            count += FindComponent<TUiProgressStatus>(form, name).Visible();
+        return count;
+    };
+    bar.SetSimpleStatus(true);
+    EXPECT_EQ(visible(), 0);
+    bar.SetSimpleStatus(false);
+    EXPECT_EQ(visible(), 2);
+}
+
 TEST_F(Status, RemovingAnAbsentPaneLeavesTheOthersBlinking)
 {
     struct Pane : QObject {
