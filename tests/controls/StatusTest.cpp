@@ -127,6 +127,33 @@ TEST_F(Status, TheSimpleCaptionTakesThePlaceOfEveryPane)
     EXPECT_EQ(visible(), 2);
 }
 
+TEST_F(Status, OnlyAResizableFormGetsAGrip)
+{
+    auto& bar = show<TUiStatusBar>(R"(<TUiStatusBar name="it" Color="clWhite" VisualStyle="vsClassic"/>)");
+    const struct {
+        TBorderStyle style;
+        bool grip;
+    } cases[] = {
+        {bsSizeable, true},
+        {bsSizeToolWin, true},
+        {bsDialog, false},
+        {bsSingle, false},
+    };
+    int move = 0;
+    for (const auto& c : cases) {
+        form.SetBorderStyle(c.style);
+        QTest::mouseMove(&bar, {bar.Width() - 4 - move++ % 2, bar.Height() / 2});
+        EXPECT_EQ(bar.cursor().shape() == Qt::SizeFDiagCursor, c.grip) << c.style;
+        const QImage corner = bar.grab(QRect(bar.Width() - 14, 0, 14, bar.Height())).toImage();
+        bool painted = false;
+        for (int y = 0; y < corner.height(); ++y) {
+            for (int x = 0; x < corner.width(); ++x)
+                painted |= corner.pixelColor(x, y) != Qt::white;
+        }
+        EXPECT_EQ(painted, c.grip) << c.style;
+    }
+}
+
 TEST_F(Status, RemovingAnAbsentPaneLeavesTheOthersBlinking)
 {
     struct Pane : QObject {
