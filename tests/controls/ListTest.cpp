@@ -1,6 +1,7 @@
 #include "controls/lists/UiComboBox.h"
 #include "controls/lists/UiListBox.h"
 #include "controls/lists/UiStringGrid.h"
+#include "platform/widgets/graphics/Themes.h"
 #include "platform/widgets/hints/HintWindow.h"
 #include "tests/controls/ControlTest.h"
 
@@ -146,6 +147,15 @@ TEST_F(Lists, ItemsWithThePrefixHeadGroups)
     list.SetGroupPrefix("");
     EXPECT_TRUE(list.IsGroup(0) && list.IsGroup(5));
     EXPECT_EQ(list.GroupOrdinal(5), 5);
+}
+
+TEST_F(Lists, AGroupHeaderIsLightBehindItsText)
+{
+    SetThemesEnabled(false);
+    auto& list = show<TUiListBox>(R"(<TUiListBox name="it" ShowGroups="True" UseGradients="False" Items="//G"/>)");
+    const QColor fill = pixel(*list.viewport(), list.viewport()->width() - 3, 3);
+    SetThemesEnabled(true);
+    EXPECT_GT(qGray(fill.rgb()), qGray(toQColor(list.GroupFont().Color).rgb()));
 }
 
 TEST_F(Lists, TheScrollExtentFollowsTheWidestItem)

@@ -19,7 +19,6 @@ QColor systemColor(TColor color)
     case clBtnText:
         return active(QPalette::ButtonText);
     case clWindowFrame:
-    case clInactiveCaptionText:
         return active(QPalette::WindowText);
     case clHighlight:
     case clActiveCaption:
@@ -45,6 +44,8 @@ QColor systemColor(TColor color)
         return active(QPalette::ToolTipText);
     case clHotLight:
         return active(QPalette::Link);
+    // The text of an inactive caption is a light one on the classic desktop: its face colour.
+    case clInactiveCaptionText:
     default:
         return active(QPalette::Window);
     }
