@@ -1,3 +1,4 @@
+#include "controls/edits/UiEdit.h"
 #include "controls/lists/UiComboBox.h"
 #include "controls/lists/UiListBox.h"
 #include "controls/lists/UiStringGrid.h"
@@ -107,6 +108,42 @@ TEST_F(Lists, TheDroppedListIsAtLeastAsWideAsTheBox)
         EXPECT_EQ(box.view()->window()->width(), c.width) << c.fixed;
         box.hidePopup();
     }
+}
+
+TEST_F(Lists, TheWheelStepsThroughTheItemsButNotBeyondThem)
+{
+    auto& box = show<TUiComboBox>(R"(<TUiComboBox name="it" Style="csDropDownList" Items="a&#10;b&#10;c"/>)");
+    record(box, &TUiComboBox::OnChange, "change");
+    const struct {
+        int from;
+        int delta;
+        int to;
+        bool changes;
+    } cases[] = {
+        {2, -120, 2, false}, {-1, 120, 0, false}, {0, 120, 0, false}, {0, -120, 1, true}, {1, 120, 0, true},
+    };
+    for (const auto& c : cases) {
+        box.SetItemIndex(c.from);
+        events.clear();
+        QWheelEvent wheel({5, 5}, box.mapToGlobal(QPointF(5, 5)), {}, {0, c.delta}, Qt::NoButton, {}, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(&box, &wheel);
+        EXPECT_EQ(box.ItemIndex(), c.to) << c.from << " by " << c.delta;
+        EXPECT_EQ(!events.isEmpty(), c.changes) << c.from << " by " << c.delta;
+    }
+}
+
+TEST_F(Lists, LeavingABoxWithATextThatIsNoItemSaysSo)
+{
+    auto& box =
+        show<TUiComboBox>(R"(<TUiComboBox name="it" Items="Anna" AutoComplete="False"/><TUiEdit name="next"/>)");
+    record(box, &TUiComboBox::OnNotInList, "not in list");
+    for (const char* text : {"", "anna", "Bob"}) {
+        box.SetFocus();
+        box.SetText(text);
+        FindComponent<TUiEdit>(form, "next").SetFocus();
+    }
+    EXPECT_EQ(events, QStringList{"not in list"});
 }
 
 TEST_F(Lists, BackspaceShortensTheSearchOrElseLeavesTheSelectionAlone)
