@@ -1,5 +1,6 @@
 #include "controls/buttons/UiBitBtn.h"
 #include "controls/buttons/UiCheckBox.h"
+#include "platform/widgets/graphics/Text.h"
 #include "tests/controls/ControlTest.h"
 
 using Buttons = ControlTest;
@@ -42,6 +43,18 @@ TEST_F(Buttons, EscapeBeforeTheSpaceBarIsReleasedLeavesTheCheckBoxAlone)
     QTest::keyClick(&box, Qt::Key_Escape);
     QTest::keyRelease(&box, Qt::Key_Space);
     EXPECT_EQ(box.State(), cbUnchecked);
+}
+
+TEST_F(Buttons, ACheckBoxFitsItsGlyphAndCaption)
+{
+    auto& box = show<TUiCheckBox>(R"(<TUiCheckBox name="it" Left="100" Width="80" Height="40"/>
+        <TUiCheckBox name="left" Left="100" Width="80" Alignment="taLeftJustify"/>)");
+    EXPECT_EQ(box.Width(), 19);
+    EXPECT_GE(box.Height(), 15);
+    auto& left = FindComponent<TUiCheckBox>(form, "left");
+    left.SetCaption("Left");
+    EXPECT_NEAR(left.Width(), TextWidth(left.Font(), "Left") + 2 + 13 + 4, 1);
+    EXPECT_EQ(left.BoundsRect().Right, 180) << "the glyph on the right stays where it was";
 }
 
 TEST_F(Buttons, CheckBoxFallsBackToThePlainImage)
