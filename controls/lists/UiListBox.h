@@ -155,6 +155,7 @@ private:
     void DefaultDrawItem(TCanvas& canvas, int index, const TRect& rect);
     void DrawGroup(TCanvas& canvas, int index, const TRect& rect, TOwnerDrawState state);
 
+    void invalidKeyPressed() const;
     void search(const QString& text, char32_t character);
     void showItemHint(QPoint position);
 

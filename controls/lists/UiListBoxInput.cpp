@@ -27,7 +27,10 @@ void TUiCustomListBox::KeyPress(char32_t& character)
         m_search.restartTimer();
     } else if (typed == U'\x1B') {
         SetItemIndex(-1);
-    } else if (typed == U'\r' || (typed == U'\b' && m_search.text.isEmpty())) {
+    } else if (typed == U'\b' && m_search.text.isEmpty()) {
+        invalidKeyPressed();
+        TUiFramedView::KeyPress(typed);
+    } else if (typed == U'\r') {
         TUiFramedView::KeyPress(typed);
     } else if (typed == U'\b' && !withoutLastCharacter(m_search.text).isEmpty()) {
         search(withoutLastCharacter(m_search.text), typed);
@@ -47,14 +50,17 @@ void TUiCustomListBox::DefaultKeyPress(QKeyEvent* event)
         Click();
 }
 
+void TUiCustomListBox::invalidKeyPressed() const
+{
+    if (m_beepOnInvalidKey)
+        QApplication::beep();
+}
+
 void TUiCustomListBox::search(const QString& text, char32_t character)
 {
     const int index = FindClosest(text);
-    if (index < 0) {
-        if (m_beepOnInvalidKey)
-            QApplication::beep();
-        return;
-    }
+    if (index < 0)
+        return invalidKeyPressed();
     if (currentItem())
         currentItem()->setSelected(false);
     setCurrentRow(index, QItemSelectionModel::Select);
