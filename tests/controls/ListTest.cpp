@@ -163,6 +163,26 @@ TEST_F(Lists, BackspaceShortensTheSearchOrElseLeavesTheSelectionAlone)
     EXPECT_EQ(list.ItemIndex(), 1);
 }
 
+TEST_F(Lists, ErasingTheWholeSearchSelectsTheFirstItem)
+{
+    auto& list = show<TUiListBox>(R"(<TUiListBox name="it" Items="Bern&#10;Basel&#10;Biel&#10; Chur"/>)");
+    record(list, &TUiListBox::OnClick, "click");
+    typeText("bi");
+    EXPECT_EQ(list.ItemIndex(), 2);
+    pressKey(Qt::Key_Backspace);
+    EXPECT_EQ(list.ItemIndex(), 0) << "Bern is the first item to begin with b";
+    list.SetItemIndex(3);
+    events.clear();
+    pressKey(Qt::Key_Backspace);
+    EXPECT_EQ(list.ItemIndex(), 0);
+    EXPECT_EQ(events, QStringList{"click"});
+
+    list.SetMultiSelect(true);
+    list.SetExtendedSelect(false);
+    typeText(" ");
+    EXPECT_NE(list.ItemIndex(), 3) << "the space bar toggles an item there";
+}
+
 TEST_F(Lists, ItemsWithThePrefixHeadGroups)
 {
     auto& list = show<TUiListBox>(R"(<TUiListBox name="it" ShowGroups="True"
