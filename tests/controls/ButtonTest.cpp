@@ -1,5 +1,6 @@
 #include "controls/buttons/UiBitBtn.h"
 #include "controls/buttons/UiCheckBox.h"
+#include "controls/buttons/UiMenuButton.h"
 #include "platform/widgets/graphics/Text.h"
 #include "tests/controls/ControlTest.h"
 
@@ -151,6 +152,27 @@ TEST_F(Buttons, OnlyAGroupLatchesAndOnlyWithAllUpItLetsGo)
         QTest::mouseClick(&button, Qt::LeftButton);
         EXPECT_EQ(button.Down(), c.downAfterSecondClick) << c.group << c.allowAllUp;
     }
+}
+
+TEST_F(Buttons, ThePressThatClosesTheMenuDoesNotOpenItAgain)
+{
+    auto& button = show<TUiMenuButton>(R"(<TUiMenuButton name="it"/><TPopupMenu name="menu">
+        <TMenuItem Caption="One"/></TPopupMenu>)");
+    button.SetDropDownMenu(&FindComponent<TPopupMenu>(form, "menu"));
+    record(button, &TUiMenuButton::OnClick, "click");
+    int drops = 0;
+    QObject::connect(&button, &TUiMenuButton::OnDropDown, &button, [&](TPopupMenu* menu) {
+        ++drops;
+        QTimer::singleShot(0, menu, &QMenu::close);
+    });
+    const int dropsAfterPress[] = {1, 1, 2};
+    for (const int expected : dropsAfterPress) {
+        QTest::mouseClick(&button, Qt::LeftButton);
+        EXPECT_EQ(drops, expected);
+    }
+    QTest::keyClick(&button, Qt::Key_F4);
+    EXPECT_EQ(drops, 3);
+    EXPECT_TRUE(events.isEmpty()) << "a menu button with a menu only drops it";
 }
 
 TEST_F(Buttons, KindsAnswerEnterAndEscape)
