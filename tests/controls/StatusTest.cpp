@@ -64,6 +64,34 @@ TEST_F(Status, ANewTotalTellsOfTheResetOnlyWhenThereWasProgress)
     EXPECT_EQ(bar.Percent(), 0);
 }
 
+TEST_F(Status, ABarStyleBringsItsOwnTextAndSpacing)
+{
+    TUiProgressBar bar;
+    TUiProgressStatus pane;
+    const struct {
+        TBarStyle style;
+        bool barPercent;
+        int offset;
+    } cases[] = {
+        {bsLED, false, 1},
+        {bsGradient, true, 0},
+        {bsTraditional, true, 0},
+    };
+    for (const auto& c : cases) {
+        bar.SetShowPercent(!c.barPercent);
+        pane.SetShowPercent(true);
+        bar.SetBarStyle(c.style);
+        pane.SetBarStyle(c.style);
+        EXPECT_EQ(bar.ShowPercent(), c.barPercent) << c.style;
+        EXPECT_EQ(bar.InteriorOffset(), c.offset) << c.style;
+        EXPECT_FALSE(pane.ShowPercent()) << c.style;
+    }
+    bar.SetBounds({0, 0, 20, 100});
+    EXPECT_EQ(bar.Orientation(), orVertical);
+    bar.SetBounds({0, 0, 100, 100});
+    EXPECT_EQ(bar.Orientation(), orHorizontal);
+}
+
 TEST_F(Status, SegmentsStayBetweenOneAndAHundred)
 {
     const auto check = [](auto&& control) {
