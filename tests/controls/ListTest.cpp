@@ -23,6 +23,28 @@ TEST_F(Lists, ComboBoxCompletesWhatIsTyped)
     EXPECT_EQ(box.ItemIndex(), -1);
 }
 
+TEST_F(Lists, CompletionSelectsWhatItAddsAndMayKeepTheTypedCase)
+{
+    show<TUiComboBox>(R"(<TUiComboBox name="it" Items="Anna&#10;Andreas"/>
+        <TUiComboBox name="keeping" Top="30" Items="Anna&#10;Andreas" KeepSearchCase="True"/>)");
+    const struct {
+        const char* name;
+        const char* text;
+        int selected;
+    } cases[] = {
+        {"it", "Andreas", 1},
+        {"keeping", "andreas", -1},
+    };
+    for (const auto& c : cases) {
+        auto& combo = FindComponent<TUiComboBox>(form, c.name);
+        combo.SetFocus();
+        typeText("and");
+        EXPECT_EQ(combo.Text(), c.text) << c.name;
+        EXPECT_EQ(combo.ItemIndex(), c.selected) << c.name;
+        EXPECT_EQ(combo.lineEdit()->selectedText(), "reas") << c.name;
+    }
+}
+
 TEST_F(Lists, ComboBoxWithoutEditingRefusesWhatIsNotInTheList)
 {
     auto& box = show<TUiComboBox>(R"(<TUiComboBox name="it" AllowEdit="False" BeepOnInvalidKey="False"/>)");
