@@ -185,4 +185,9 @@ TEST_F(Buttons, KindsAnswerEnterAndEscape)
     pressKey(Qt::Key_Return);
     pressKey(Qt::Key_Escape);
     EXPECT_EQ(events, (QStringList{"ok", "cancel"}));
+    for (const Qt::KeyboardModifier held : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
+        pressKey(Qt::Key_Return, held);
+        pressKey(Qt::Key_Escape, held);
+    }
+    EXPECT_EQ(events.size(), 2) << "not with a modifier held";
 }
