@@ -3,6 +3,8 @@
 #include "controls/common/UiTypes.h"
 #include "platform/widgets/components/Assign.h"
 
+#include <algorithm>
+
 void TProgressParts::SetTotalParts(int parts)
 {
     if (!assign(m_total, std::max(parts, 0)) || readingLayout())

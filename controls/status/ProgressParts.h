@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QtGlobal>
-#include <algorithm>
 
 /// Completed parts of a total and the percentage they make: the one counting rule of both progress controls.
 class TProgressParts {
@@ -31,8 +30,3 @@ private:
     int m_total = 0;
     quint16 m_percent = 0;
 };
-
-constexpr int clampedSegments(int count)
-{
-    return std::clamp(count, 1, 100);
-}

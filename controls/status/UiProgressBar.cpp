@@ -7,6 +7,7 @@
 
 TUiCustomProgressBar::TUiCustomProgressBar(QWidget* parent)
     : TGraphicControl(parent)
+    , TProgressLook({.backColor = clWhite, .numSegments = 20, .showPercent = true})
 {
     SetSize(200, 24);
 }
@@ -17,29 +18,11 @@ void TUiCustomProgressBar::percentChanged()
     repaint();
 }
 
-void TUiCustomProgressBar::SetBackColor(TColor color)
-{
-    if (assign(m_backColor, color))
-        update();
-}
-
-void TUiCustomProgressBar::SetBackColorStop(TColor color)
-{
-    if (assign(m_backColorStop, color))
-        update();
-}
-
-void TUiCustomProgressBar::SetBarColorStop(TColor color)
-{
-    if (assign(m_barColorStop, color))
-        update();
-}
-
 void TUiCustomProgressBar::SetBarStyle(TBarStyle style)
 {
     if (!assign(m_barStyle, style))
         return;
-    m_showPercent = style != bsLED;
+    SetShowPercent(style != bsLED);
     m_interiorOffset = style == bsLED;
     update();
 }
@@ -86,12 +69,6 @@ void TUiCustomProgressBar::SetFlatColorAdjustment(int adjustment)
         update();
 }
 
-void TUiCustomProgressBar::SetGradientDirection(TGradientDirection direction)
-{
-    if (assign(m_gradientDirection, direction))
-        update();
-}
-
 void TUiCustomProgressBar::SetInteriorOffset(quint8 offset)
 {
     if (assign(m_interiorOffset, offset))
@@ -104,32 +81,17 @@ void TUiCustomProgressBar::SetOrientation(TOrientation orientation)
         update();
 }
 
-void TUiCustomProgressBar::SetShowPercent(bool on)
-{
-    if (assign(m_showPercent, on))
-        update();
-}
-
 void TUiCustomProgressBar::SetThemeAware(bool on)
 {
     if (assign(m_themeAware, on))
         update();
 }
 
-void TUiCustomProgressBar::SetBarColor(TColor color)
+void TUiCustomProgressBar::barColorChanged()
 {
-    if (!assign(m_barColor, color))
-        return;
     TFont tinted = Font();
-    tinted.Color = color;
+    tinted.Color = BarColor();
     SetFont(tinted);
-    update();
-}
-
-void TUiCustomProgressBar::SetNumSegments(int count)
-{
-    if (assign(m_numSegments, clampedSegments(count)))
-        update();
 }
 
 void TUiCustomProgressBar::SetBounds(const TRect& bounds)
@@ -172,9 +134,10 @@ bool TUiCustomProgressBar::event(QEvent* event)
 void TUiCustomProgressBar::Paint(TCanvas& canvas)
 {
     const bool themed = m_themeAware && ThemesEnabled() && (!statusBar() || statusBar()->UseThemes());
-    DrawBar(canvas, themed ? drawThemedFrame(canvas) : drawClassicFrame(canvas), m_barStyle,
-            {m_orientation, Percent(), m_barColor, m_backColor, m_barColorStop, m_backColorStop, m_gradientDirection,
-             m_numSegments, m_showPercent, themed});
+    TBarLook look = this->look(Percent());
+    look.orientation = m_orientation;
+    look.themeAware = themed;
+    DrawBar(canvas, themed ? drawThemedFrame(canvas) : drawClassicFrame(canvas), m_barStyle, look);
 }
 
 TRect TUiCustomProgressBar::drawThemedFrame(TCanvas& canvas) const
@@ -201,8 +164,8 @@ TRect TUiCustomProgressBar::drawClassicFrame(TCanvas& canvas) const
                                            .color = m_borderColor,
                                            .flatColor = m_flatColor,
                                            .flatColorAdjustment = m_flatColorAdjustment,
-                                           .fillColor = m_backColor,
+                                           .fillColor = BackColor(),
                                            .parentColor = Parent() ? Parent()->Color() : clBtnFace,
                                            .softInnerFlat = true});
-    return DrawEdgeBand(canvas, inside, m_backColor, m_backColor, m_interiorOffset, allSides);
+    return DrawEdgeBand(canvas, inside, BackColor(), BackColor(), m_interiorOffset, allSides);
 }

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "controls/common/UiFrameController.h"
-#include "controls/drawing/UiBars.h"
+#include "controls/status/ProgressLook.h"
 #include "controls/status/ProgressParts.h"
 #include "platform/widgets/controls/CustomControl.h"
 
 class TUiStatusBar;
 
 /// Shows a percentage, or parts of a total, as a plain bar, a row of segments or a gradient.
-class TUiCustomProgressBar : public TGraphicControl, public IFrameControllerClient, public TProgressParts {
+class TUiCustomProgressBar : public TGraphicControl,
+                             public IFrameControllerClient,
+                             public TProgressParts,
+                             public TProgressLook {
     Q_OBJECT
     PUBLISH_FRAME_LINK
     Q_PROPERTY(int TotalParts READ TotalParts WRITE SetTotalParts)
@@ -42,14 +45,6 @@ public:
         SetPartsComplete(PartsComplete() + std::min(step, TotalParts() - PartsComplete()));
     }
 
-    TColor BackColor() const { return m_backColor; }
-    void SetBackColor(TColor color);
-    TColor BackColorStop() const { return m_backColorStop; }
-    void SetBackColorStop(TColor color);
-    TColor BarColor() const { return m_barColor; }
-    void SetBarColor(TColor color);
-    TColor BarColorStop() const { return m_barColorStop; }
-    void SetBarColorStop(TColor color);
     TBarStyle BarStyle() const { return m_barStyle; }
     void SetBarStyle(TBarStyle style);
     int BevelWidth() const { return m_bevelWidth; }
@@ -66,17 +61,11 @@ public:
     void SetFlatColor(TColor color);
     int FlatColorAdjustment() const { return m_flatColorAdjustment; }
     void SetFlatColorAdjustment(int adjustment);
-    TGradientDirection GradientDirection() const { return m_gradientDirection; }
-    void SetGradientDirection(TGradientDirection direction);
     quint8 InteriorOffset() const { return m_interiorOffset; }
     void SetInteriorOffset(quint8 offset);
-    int NumSegments() const { return m_numSegments; }
-    void SetNumSegments(int count);
     /// It follows the bar's shape whenever that is set.
     TOrientation Orientation() const { return m_orientation; }
     void SetOrientation(TOrientation orientation);
-    bool ShowPercent() const { return m_showPercent; }
-    void SetShowPercent(bool on);
     bool ThemeAware() const { return m_themeAware; }
     void SetThemeAware(bool on);
 
@@ -94,14 +83,12 @@ protected:
 private:
     bool readingLayout() const override { return Loading(); }
     void percentChanged() override;
+    void lookChanged() override { update(); }
+    void barColorChanged() override;
     TUiStatusBar* statusBar() const;
     TRect drawThemedFrame(TCanvas& canvas) const;
     TRect drawClassicFrame(TCanvas& canvas) const;
 
-    TColor m_backColor = clWhite;
-    TColor m_backColorStop = clBtnFace;
-    TColor m_barColor = clHighlight;
-    TColor m_barColorStop = clHotLight;
     TBarStyle m_barStyle = bsTraditional;
     int m_bevelWidth = 1;
     TColor m_borderColor = clBtnFace;
@@ -110,11 +97,8 @@ private:
     int m_borderWidth = 0;
     TColor m_flatColor = clBtnShadow;
     int m_flatColorAdjustment = 30;
-    TGradientDirection m_gradientDirection = gdHorizontalCenter;
     quint8 m_interiorOffset = 0;
-    int m_numSegments = 20;
     TOrientation m_orientation = orHorizontal;
-    bool m_showPercent = true;
     bool m_themeAware = true;
 };
 

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "controls/status/ProgressLook.h"
 #include "controls/status/ProgressParts.h"
 #include "controls/status/UiCustomStatusPane.h"
 
 /// A status pane that shows a progress bar.
-class TUiProgressStatus : public TUiCustomStatusPane, public TProgressParts {
+class TUiProgressStatus : public TUiCustomStatusPane, public TProgressParts, public TProgressLook {
     Q_OBJECT
     Q_PROPERTY(int TotalParts READ TotalParts WRITE SetTotalParts)
     Q_PROPERTY(int PartsComplete READ PartsComplete WRITE SetPartsComplete)
@@ -21,22 +22,8 @@ class TUiProgressStatus : public TUiCustomStatusPane, public TProgressParts {
 public:
     explicit TUiProgressStatus(QWidget* parent = nullptr);
 
-    TColor BackColor() const { return m_backColor; }
-    void SetBackColor(TColor color);
-    TColor BackColorStop() const { return m_backColorStop; }
-    void SetBackColorStop(TColor color);
-    TColor BarColor() const { return m_barColor; }
-    void SetBarColor(TColor color);
-    TColor BarColorStop() const { return m_barColorStop; }
-    void SetBarColorStop(TColor color);
     TBarStyle BarStyle() const { return m_barStyle; }
     void SetBarStyle(TBarStyle style);
-    TGradientDirection GradientDirection() const { return m_gradientDirection; }
-    void SetGradientDirection(TGradientDirection direction);
-    int NumSegments() const { return m_numSegments; }
-    void SetNumSegments(int count);
-    bool ShowPercent() const { return m_showPercent; }
-    void SetShowPercent(bool on);
 
 protected:
     void Paint(TCanvas& canvas) override;
@@ -44,13 +31,7 @@ protected:
 private:
     bool readingLayout() const override { return Loading(); }
     void percentChanged() override { repaint(); }
+    void lookChanged() override { update(); }
 
-    TColor m_backColor = clBtnFace;
-    TColor m_backColorStop = clBtnFace;
-    TColor m_barColor = clHighlight;
-    TColor m_barColorStop = clHotLight;
     TBarStyle m_barStyle = bsTraditional;
-    TGradientDirection m_gradientDirection = gdHorizontalCenter;
-    int m_numSegments = 15;
-    bool m_showPercent = false;
 };
