@@ -46,3 +46,10 @@ private:
 
     TBarLook m_look;
 };
+
+/// Publishes the colours of a progress control.
+#define PUBLISH_PROGRESS_COLORS \
+    Q_PROPERTY(TColor BackColor READ BackColor WRITE SetBackColor) \
+    Q_PROPERTY(TColor BackColorStop READ BackColorStop WRITE SetBackColorStop) \
+    Q_PROPERTY(TColor BarColor READ BarColor WRITE SetBarColor) \
+    Q_PROPERTY(TColor BarColorStop READ BarColorStop WRITE SetBarColorStop)

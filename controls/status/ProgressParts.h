@@ -30,3 +30,9 @@ private:
     int m_total = 0;
     quint16 m_percent = 0;
 };
+
+/// Publishes the parts and the percentage of a progress control.
+#define PUBLISH_PROGRESS_PARTS \
+    Q_PROPERTY(int TotalParts READ TotalParts WRITE SetTotalParts) \
+    Q_PROPERTY(int PartsComplete READ PartsComplete WRITE SetPartsComplete) \
+    Q_PROPERTY(quint16 Percent READ Percent WRITE SetPercent)

@@ -14,13 +14,8 @@ class TUiCustomProgressBar : public TGraphicControl,
                              public TProgressLook {
     Q_OBJECT
     PUBLISH_FRAME_LINK
-    Q_PROPERTY(int TotalParts READ TotalParts WRITE SetTotalParts)
-    Q_PROPERTY(int PartsComplete READ PartsComplete WRITE SetPartsComplete)
-    Q_PROPERTY(quint16 Percent READ Percent WRITE SetPercent)
-    Q_PROPERTY(TColor BackColor READ BackColor WRITE SetBackColor)
-    Q_PROPERTY(TColor BackColorStop READ BackColorStop WRITE SetBackColorStop)
-    Q_PROPERTY(TColor BarColor READ BarColor WRITE SetBarColor)
-    Q_PROPERTY(TColor BarColorStop READ BarColorStop WRITE SetBarColorStop)
+    PUBLISH_PROGRESS_PARTS
+    PUBLISH_PROGRESS_COLORS
     Q_PROPERTY(TBarStyle BarStyle READ BarStyle WRITE SetBarStyle)
     Q_PROPERTY(int BevelWidth READ BevelWidth WRITE SetBevelWidth)
     Q_PROPERTY(TColor BorderColor READ BorderColor WRITE SetBorderColor)

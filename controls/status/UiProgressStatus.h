@@ -7,13 +7,8 @@
 /// A status pane that shows a progress bar.
 class TUiProgressStatus : public TUiCustomStatusPane, public TProgressParts, public TProgressLook {
     Q_OBJECT
-    Q_PROPERTY(int TotalParts READ TotalParts WRITE SetTotalParts)
-    Q_PROPERTY(int PartsComplete READ PartsComplete WRITE SetPartsComplete)
-    Q_PROPERTY(quint16 Percent READ Percent WRITE SetPercent)
-    Q_PROPERTY(TColor BackColor READ BackColor WRITE SetBackColor)
-    Q_PROPERTY(TColor BackColorStop READ BackColorStop WRITE SetBackColorStop)
-    Q_PROPERTY(TColor BarColor READ BarColor WRITE SetBarColor)
-    Q_PROPERTY(TColor BarColorStop READ BarColorStop WRITE SetBarColorStop)
+    PUBLISH_PROGRESS_PARTS
+    PUBLISH_PROGRESS_COLORS
     Q_PROPERTY(TBarStyle BarStyle READ BarStyle WRITE SetBarStyle)
     Q_PROPERTY(TGradientDirection GradientDirection READ GradientDirection WRITE SetGradientDirection)
     Q_PROPERTY(int NumSegments READ NumSegments WRITE SetNumSegments)
