@@ -67,7 +67,7 @@ bool TUiCustomCheckBox::DialogChar(char32_t character)
 // Three cells for each of: plain, pressed, disabled and, in an image list only, hot.
 TBitmap TUiCustomCheckBox::customGlyph() const
 {
-    const TImageList* images = CustomGlyphImages();
+    const TImageList* images = GlyphImages();
     int row = 0;
     if (!Enabled())
         row = 2;

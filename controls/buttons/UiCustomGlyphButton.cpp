@@ -91,10 +91,15 @@ void TUiCustomGlyphButton::SetHotTrackStyle(TUiButtonHotTrackStyle style)
         update();
 }
 
-void TUiCustomGlyphButton::glyphSourceChanged()
+const TImageList* TUiCustomGlyphButton::GlyphImages() const
 {
     const TImageList* images = CustomGlyphImages();
-    SetUseCustomGlyphs((images && !images->Size().isEmpty() && images->Count() > 0) || !m_customGlyphs.isNull());
+    return images && !images->Size().isEmpty() && images->Count() > 0 ? images : nullptr;
+}
+
+void TUiCustomGlyphButton::glyphSourceChanged()
+{
+    SetUseCustomGlyphs(GlyphImages() || !m_customGlyphs.isNull());
     update();
 }
 
@@ -102,8 +107,8 @@ QSize TUiCustomGlyphButton::GlyphSize() const
 {
     if (!m_useCustomGlyphs)
         return {13, 13};
-    return CustomGlyphImages() ? CustomGlyphImages()->Size()
-                               : QSize(m_customGlyphs.width() / m_glyphCount, m_customGlyphs.height());
+    return GlyphImages() ? GlyphImages()->Size()
+                         : QSize(m_customGlyphs.width() / m_glyphCount, m_customGlyphs.height());
 }
 
 TBitmap TUiCustomGlyphButton::CopyGlyphCell(int cell) const

@@ -73,6 +73,8 @@ protected:
     TUiCustomGlyphButton(int glyphCount, QWidget* parent);
 
     virtual void DrawGlyphImage(TCanvas& canvas, const TRect& rect) const = 0;
+    /// The image list, while it holds images; until then the strip serves.
+    const TImageList* GlyphImages() const;
     TBitmap CopyGlyphCell(int cell) const;
     /// Draws a custom glyph, with its two special colours replaced.
     void DrawCustomGlyph(TCanvas& canvas, QPoint topLeft, const TBitmap& glyph) const;

@@ -72,6 +72,30 @@ TEST_F(Buttons, CheckBoxFallsBackToThePlainImage)
     EXPECT_EQ(pixel(box, 8, 8), Qt::blue);
 }
 
+TEST_F(Buttons, AnImageListGoesBeforeTheStripWhileItHoldsImages)
+{
+    auto& box = show<TUiCheckBox>(R"(<TUiCheckBox name="it"/><TImageList name="images" Width="16" Height="16"/>)");
+    auto& images = FindComponent<TImageList>(form, "images");
+    QImage strip(9 * 10, 10, QImage::Format_RGB32);
+    strip.fill(Qt::red);
+    box.SetCustomGlyphs(strip);
+    EXPECT_EQ(box.GlyphSize(), QSize(10, 10));
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    images.Add(image);
+    box.SetCustomGlyphImages(&images);
+    EXPECT_EQ(box.GlyphSize(), QSize(16, 16));
+    EXPECT_EQ(pixel(box, 5, 5), Qt::blue);
+
+    images.Clear();
+    EXPECT_TRUE(box.UseCustomGlyphs());
+    EXPECT_EQ(box.GlyphSize(), QSize(10, 10)) << "the strip serves again";
+    EXPECT_EQ(pixel(box, 5, 5), Qt::red);
+    box.SetCustomGlyphs({});
+    EXPECT_FALSE(box.UseCustomGlyphs());
+    EXPECT_EQ(box.GlyphSize(), QSize(13, 13));
+}
+
 TEST_F(Buttons, OneOfAGroupIsDown)
 {
     auto& first = show<TUiButton>(R"(<TUiButton name="it" GroupIndex="1" Down="True"/>
