@@ -96,6 +96,23 @@ TEST_F(Buttons, AnImageListGoesBeforeTheStripWhileItHoldsImages)
     EXPECT_EQ(box.GlyphSize(), QSize(13, 13));
 }
 
+TEST_F(Buttons, AHotImageShowsUnderTheMouseOnlyWithHotTracking)
+{
+    auto& box = show<TUiCheckBox>(R"(<TUiCheckBox name="it" HotTrack="True"/>
+        <TImageList name="images" Width="16" Height="16"/>)");
+    auto& images = FindComponent<TImageList>(form, "images");
+    for (int index = 0; index < 12; ++index) {
+        QImage image(16, 16, QImage::Format_RGB32);
+        image.fill(QColor(index * 20, 0, 0));
+        images.Add(image);
+    }
+    box.SetCustomGlyphImages(&images);
+    QTest::mouseMove(&box, {5, 5});
+    EXPECT_EQ(pixel(box, 5, 5), QColor(9 * 20, 0, 0));
+    box.SetHotTrack(false);
+    EXPECT_EQ(pixel(box, 5, 5), QColor(0, 0, 0));
+}
+
 TEST_F(Buttons, OneOfAGroupIsDown)
 {
     auto& first = show<TUiButton>(R"(<TUiButton name="it" GroupIndex="1" Down="True"/>
