@@ -2,8 +2,10 @@
 
 #include "platform/system/Exception.h"
 #include "platform/widgets/graphics/Color.h"
+#include "platform/widgets/graphics/Picture.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QMetaEnum>
 
@@ -81,7 +83,7 @@ std::optional<QVariant> numbersFromText(const QString& text)
     return QVariant::fromValue(numbers);
 }
 
-std::optional<QVariant> pictureFromText(const QString& text)
+std::optional<QVariant> imageFromText(const QString& text)
 {
     const QImage picture = text.startsWith(pictureScheme)
                                ? QImage::fromData(QByteArray::fromBase64(text.mid(pictureScheme.size()).toLatin1()))
@@ -89,6 +91,19 @@ std::optional<QVariant> pictureFromText(const QString& text)
     if (picture.isNull() && !text.isEmpty())
         return {};
     return picture;
+}
+
+/// Decoded when it is first shown; only a missing file is found out now.
+std::optional<QVariant> pictureFromText(const QString& text)
+{
+    if (text.isEmpty())
+        return QVariant::fromValue(TPicture());
+    if (text.startsWith(pictureScheme))
+        return QVariant::fromValue(
+            TPicture::fromData(QByteArray::fromBase64(text.mid(pictureScheme.size()).toLatin1())));
+    if (!QFile::exists(text))
+        return {};
+    return QVariant::fromValue(TPicture::fromFile(text));
 }
 
 QString pictureToText(const QImage& picture)
@@ -105,6 +120,8 @@ std::optional<QVariant> parse(QMetaType type, const QString& text)
         return numberFromText<long double>(text);
     if (type == QMetaType::fromType<QList<int>>())
         return numbersFromText(text);
+    if (type == QMetaType::fromType<TPicture>())
+        return pictureFromText(text);
 
     switch (type.id()) {
     case QMetaType::QString:
@@ -126,7 +143,7 @@ std::optional<QVariant> parse(QMetaType type, const QString& text)
     case QMetaType::QStringList:
         return text.isEmpty() ? QStringList() : text.chopped(text.endsWith(u'\n')).split(u'\n');
     case QMetaType::QImage:
-        return pictureFromText(text);
+        return imageFromText(text);
     default:
         return {};
     }
@@ -157,6 +174,8 @@ QString valueToText(const QVariant& value)
             numbers.append(QString::number(number));
         return numbers.join(u',');
     }
+    if (type == QMetaType::fromType<TPicture>())
+        return pictureToText(value.value<TPicture>().image());
 
     switch (type.id()) {
     case QMetaType::Bool:

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-void TImage::SetPicture(const QImage& picture)
+void TImage::SetPicture(const TPicture& picture)
 {
     if (assign(m_picture, picture))
         update();
@@ -28,7 +28,7 @@ void TImage::SetStretch(bool stretch)
 
 QRect TImage::DestRect() const
 {
-    QSize shown = m_picture.size();
+    QSize shown = m_picture.image().size();
     const bool tooLarge = shown.width() > width() || shown.height() > height();
     if (m_stretch || (m_proportional && tooLarge))
         shown.scale(size(), m_proportional ? Qt::KeepAspectRatio : Qt::IgnoreAspectRatio);
@@ -38,10 +38,11 @@ QRect TImage::DestRect() const
 
 void TImage::paintEvent(QPaintEvent*)
 {
-    if (m_picture.isNull())
+    const QImage& picture = m_picture.image();
+    if (picture.isNull())
         return;
     // Scaled beforehand: the painter's own smoothing looks ragged when it shrinks by more than half.
     const QRect target = DestRect();
     QPainter(this).drawImage(
-        target, m_picture.scaled(target.size() * devicePixelRatio(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        target, picture.scaled(target.size() * devicePixelRatio(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "platform/widgets/controls/CustomControl.h"
-
-#include <QImage>
+#include "platform/widgets/graphics/Picture.h"
 
 /// Shows a picture.
 class TImage : public TGraphicControl {
     Q_OBJECT
-    Q_PROPERTY(QImage Picture READ Picture WRITE SetPicture)
+    Q_PROPERTY(TPicture Picture READ Picture WRITE SetPicture)
     Q_PROPERTY(bool Center READ Center WRITE SetCenter)
     Q_PROPERTY(bool Proportional READ Proportional WRITE SetProportional)
     Q_PROPERTY(bool Stretch READ Stretch WRITE SetStretch)
@@ -15,8 +14,8 @@ class TImage : public TGraphicControl {
 public:
     using TGraphicControl::TGraphicControl;
 
-    QImage Picture() const { return m_picture; }
-    void SetPicture(const QImage& picture);
+    TPicture Picture() const { return m_picture; }
+    void SetPicture(const TPicture& picture);
     bool Center() const { return m_center; }
     void SetCenter(bool center);
     /// Keeps the picture's shape, and shrinks one that is too large.
@@ -32,7 +31,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage m_picture;
+    TPicture m_picture;
     bool m_center = false;
     bool m_proportional = false;
     bool m_stretch = false;

@@ -7,6 +7,8 @@
 #include "tests/support/Printers.h"
 #include "tests/support/Windows.h"
 
+#include <QTemporaryDir>
+
 TEST(Layout, BuildsTheComponentsAndAnchorsThemInAlignedParents)
 {
     TForm form;
@@ -55,6 +57,23 @@ TEST(Layout, WritesOnlyWhatDiffersAndReadsItBack)
     EXPECT_EQ(read->Color(), clBtnFace);
     EXPECT_EQ(read->Font(), TFont());
     EXPECT_EQ(WriteLayout(copy), layout);
+}
+
+TEST(Layout, APictureNamedByItsFileIsThatFilesImage)
+{
+    const QTemporaryDir folder;
+    QImage red(3, 2, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const QString file = folder.filePath("red.png");
+    ASSERT_TRUE(red.save(file));
+
+    TForm form;
+    ReadLayout(form, QString(R"(<TForm><TImage name="a" Picture="%1"/></TForm>)").arg(file).toUtf8());
+    const TPicture read = FindComponent<TImage>(form, "a").Picture();
+    EXPECT_EQ(read, TPicture::fromFile(file));
+    EXPECT_NE(read, TPicture());
+    EXPECT_EQ(read.image(), red);
+    EXPECT_EQ(read, TPicture(red));
 }
 
 TEST(Layout, ValuesOfEveryTypeSurviveAsText)
