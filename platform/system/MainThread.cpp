@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
+#include <atomic>
 #include <deque>
 #include <mutex>
 #include <sys/eventfd.h>

@@ -120,7 +120,6 @@ void TControl::noteVisible(bool visible)
         parent->Realign();
     if (TControl* site = HostDockSite())
         site->DockNotification(*this);
-    VisibleChanged();
 }
 
 void TControl::ShowWidget(bool visible)

@@ -179,7 +179,6 @@ protected:
     static QWidget* clientWidgetOf(QWidget* parent);
 
     virtual void EnabledChanged() { m_widget.update(); }
-    virtual void VisibleChanged() {}
     virtual void TextChanged() { m_widget.update(); }
     virtual void ParentChanged() {}
     virtual void ColorChanged() { m_widget.update(); }

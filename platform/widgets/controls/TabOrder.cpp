@@ -2,6 +2,7 @@
 
 #include "platform/widgets/controls/Control.h"
 
+#include <QList>
 #include <QVariant>
 
 #include <algorithm>
@@ -72,14 +73,6 @@ void placeInTabOrder(QWidget& widget, int order)
     siblings.insert(std::clamp<qsizetype>(order, 0, siblings.size()), &widget);
     for (int rank = 0; rank < siblings.size(); ++rank)
         siblings[rank]->setProperty(rankProperty, rank);
-}
-
-QList<QWidget*> tabStopsIn(const QWidget& container)
-{
-    QList<QWidget*> sequence;
-    collect(container, sequence);
-    sequence.removeIf(std::not_fn(isTabStop));
-    return sequence;
 }
 
 QWidget* nextTabStop(const QWidget& container, const QWidget* current, bool forward)

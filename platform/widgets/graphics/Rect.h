@@ -2,8 +2,6 @@
 
 #include <QRect>
 
-#include <algorithm>
-
 /// A rectangle of pixels that leaves out its right and bottom edge, so that its width is Right - Left.
 struct TRect {
     int Left = 0;
@@ -37,13 +35,6 @@ struct TRect {
     }
     [[nodiscard]] constexpr TRect inflated(int amount) const { return inflated(amount, amount); }
     [[nodiscard]] constexpr TRect moved(int dx, int dy) const { return {Left + dx, Top + dy, Right + dx, Bottom + dy}; }
-
-    [[nodiscard]] constexpr TRect intersected(const TRect& other) const
-    {
-        const TRect common{std::max(Left, other.Left), std::max(Top, other.Top), std::min(Right, other.Right),
-                           std::min(Bottom, other.Bottom)};
-        return common.isEmpty() ? TRect{} : common;
-    }
 
     constexpr bool operator==(const TRect&) const = default;
 };
