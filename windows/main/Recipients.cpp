@@ -5,12 +5,17 @@
 #include "platform/widgets/dialogs/InputDialog.h"
 #include "windows/common/Messages.h"
 
+namespace {
+
+/// The contact of the address book with that name or number, else a temporary one for a valid number, else null.
 Ref<IContact> recipientFor(const QString& entry)
 {
     if (Ref<IContact> contact = TBCContactManager::getInstance().findContact(entry))
         return contact;
     return TBCContactManager::isValidNumber(entry) ? makeRef<TBCContact>(entry, entry) : Ref<TBCContact>();
 }
+
+} // namespace
 
 std::optional<TContactSet> buildRecipientSet(const QStringList& lines, const QString& copyNumber)
 {

@@ -2,9 +2,6 @@
 
 #include "core/contract/Interfaces.h"
 
-/// The contact of the address book with that name or number, else a temporary one for a valid number, else null.
-Ref<IContact> recipientFor(const QString& entry);
-
 /// The contacts that the lines stand for, and the copy number unless one of them has it. Nothing if a line is neither
 /// a contact nor a number.
 std::optional<TContactSet> buildRecipientSet(const QStringList& lines, const QString& copyNumber);
