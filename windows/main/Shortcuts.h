@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/settings/BCConstants.h"
+#include "platform/widgets/controls/Keys.h"
 
 #include <QKeyEvent>
 
@@ -9,9 +10,6 @@ inline bool shortcutMatches(TBCShortcut shortcut, const QKeyEvent& event)
 {
     constexpr Qt::KeyboardModifiers byModifier[] = {Qt::ControlModifier, Qt::ControlModifier | Qt::AltModifier,
                                                     Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier};
-    // With Shift a digit's key bears the name of its other character; X11 numbers the row of digits from 10.
-    const int scanCode = int(event.nativeScanCode());
-    const bool inDigitRow = event.modifiers().testFlag(Qt::ShiftModifier) && scanCode >= 10 && scanCode <= 19;
-    const int key = inDigitRow ? '0' + (scanCode - 9) % 10 : event.key();
-    return key == shortcut.key && (event.modifiers() & byModifier[2]) == byModifier[int(shortcut.modifier)];
+    return digitOrKey(event) == shortcut.key
+           && (event.modifiers() & byModifier[2]) == byModifier[int(shortcut.modifier)];
 }

@@ -15,6 +15,14 @@ char32_t typedCharacter(const QKeyEvent& event)
     return event.text().toUcs4().first();
 }
 
+int digitOrKey(const QKeyEvent& event)
+{
+    // X11 numbers the row of digits from 10, for 1 to 9 and then 0.
+    const int scanCode = int(event.nativeScanCode());
+    const bool inDigitRow = event.modifiers().testFlag(Qt::ShiftModifier) && scanCode >= 10 && scanCode <= 19;
+    return inDigitRow ? '0' + (scanCode - 9) % 10 : event.key();
+}
+
 bool isDialogKey(int key)
 {
     return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Escape || isEnterKey(key) || isArrowKey(key);
