@@ -8,8 +8,6 @@
 #include "platform/system/Process.h"
 #include "platform/system/StoredText.h"
 
-#include <algorithm>
-
 namespace {
 
 int parsePiece(const QString& piece)

@@ -6,8 +6,6 @@
 #include "platform/system/IniFile.h"
 #include "tests/support/CoreTest.h"
 
-#include <QFile>
-
 using testing::ElementsAre;
 
 namespace {
