@@ -6,8 +6,6 @@
 #include "platform/widgets/controls/CustomControl.h"
 #include "platform/widgets/graphics/ImageList.h"
 
-class TUiTabButton;
-
 /// A row, or several, of tabs along one side of a card. A descendant supplies the tabs and what they show.
 class TUiCustomTabControl : public TCustomControl {
     Q_OBJECT
