@@ -23,6 +23,7 @@ public:
     IInterface* Subject;
 };
 
+/// An observable object that tells of a change with a `_TKPIdObject`.
 class IKPObservableObjectWithId : public IKPObservable {
 public:
     using Parent = IKPObservable;
@@ -32,6 +33,7 @@ public:
     virtual void reservedObservable4() {}
 };
 
+/// An observer that hands the identifiers and the subject of each change to one handler.
 class IKPObservableObjectWithIdObserver : public IKPObserver {
 public:
     using Parent = IKPObserver;

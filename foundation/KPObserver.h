@@ -3,6 +3,7 @@
 #include "foundation/Object.h"
 #include "foundation/Ref.h"
 
+/// Is told of each change of an object that it observes.
 class IKPObserver : public IInterface {
 public:
     using Parent = IInterface;
@@ -11,6 +12,7 @@ public:
     virtual void update(const TObject& notification) = 0;
 };
 
+/// An object that tells its observers of its changes.
 class IKPObservable : public IInterface {
 public:
     using Parent = IInterface;

@@ -123,6 +123,7 @@ private:
     bool m_dropDownActive = false;
 };
 
+/// The edit that layouts name: the custom edit with nothing added.
 class TUiEdit : public TUiCustomEdit {
     Q_OBJECT
 

@@ -36,6 +36,7 @@ Q_ENUM_NS(TUiTabHotTrackColorSource)
 
 } // namespace UiTabTypes
 
+/// What the tab and page controls raise for a request that they cannot carry out.
 class EUiTabControlError : public Exception {
 public:
     using Exception::Exception;

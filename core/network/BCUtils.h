@@ -2,6 +2,7 @@
 
 #include "core/network/HttpClient.h"
 
+/// What the network tasks share.
 class TBCUtils {
 public:
     TBCUtils() = delete;

@@ -32,6 +32,7 @@ public:
     QObjectList GetChildren() const override { return storedChildrenOf(*this); }
 };
 
+/// A menu that opens at a point of the screen, for the component that it is shown for.
 class TPopupMenu : public QMenu, public TMenu {
     Q_OBJECT
     Q_PROPERTY(bool OwnerDraw READ OwnerDraw WRITE SetOwnerDraw)
