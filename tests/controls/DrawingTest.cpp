@@ -1,8 +1,10 @@
 #include "controls/common/UiServices.h"
 #include "controls/drawing/UiBars.h"
+#include "controls/drawing/UiBitmaps.h"
 #include "controls/drawing/UiGradients.h"
 #include "controls/menus/UiMenuController.h"
 #include "platform/system/SystemFacts.h"
+#include "platform/widgets/controls/CustomControl.h"
 #include "platform/widgets/graphics/Canvas.h"
 #include "tests/controls/ControlTest.h"
 
@@ -43,6 +45,43 @@ TEST(Gradients, PaintExactlyTheirBoundsAtEverySize)
             }
         }
     }
+}
+
+TEST(Bitmaps, AreFlippedAndBlittedAtTheOriginWithoutTheirTransparentColour)
+{
+    TBitmap bitmap = makeBitmap({2, 2}, clRed);
+    bitmap.setPixelColor(1, 0, Qt::white);
+    bitmap.setPixelColor(0, 1, Qt::blue);
+    FlipBitmapVertically(bitmap);
+    EXPECT_EQ(bitmap.pixelColor(0, 0), Qt::blue);
+    EXPECT_EQ(bitmap.pixelColor(1, 1), Qt::white);
+
+    // The top row, red and white, twice as large: the destination gives only the size.
+    const QImage image = painted({6, 3}, [&](TCanvas& canvas) {
+        BlitTransparentScaled(canvas, bitmap, TRect::fromSize(3, 1, 4, 2), TRect::fromSize(0, 1, 2, 1), clWhite);
+    });
+    EXPECT_EQ(changedPixels(image), QRegion(0, 0, 2, 2));
+    EXPECT_EQ(image.pixelColor(1, 1), Qt::red);
+}
+
+TEST(Bitmaps, TheParentsBackgroundIsCopiedFromUnderTheControl)
+{
+    // Red to the left of x = 10, blue from there on.
+    class Halves : public TCustomControl {
+        void Paint(TCanvas& canvas) override
+        {
+            canvas.FillRect(TRect(0, 0, 10, Height()), clRed);
+            canvas.FillRect(TRect(10, 0, Width(), Height()), clBlue);
+        }
+    } parent;
+    parent.resize(20, 10);
+    TCustomControl child;
+    child.SetParent(&parent);
+    child.SetBounds(TRect::fromSize(8, 2, 4, 4));
+
+    const QImage image = painted({4, 4}, [&](TCanvas& canvas) { CopyParentBackground(child, canvas, false); });
+    EXPECT_EQ(image.pixelColor(1, 1), Qt::red);
+    EXPECT_EQ(image.pixelColor(2, 1), Qt::blue);
 }
 
 TEST(Bars, MoreThanAllIsAFullBar)
