@@ -2,8 +2,6 @@
 
 #include "foundation/KPFunctions.h"
 
-#include <QCoreApplication>
-#include <QThread>
 #include <QTimer>
 
 TSendingResult TVCSending::send(const Ref<IAccount>& account, const QString& text, const TContactSet& recipients)
@@ -50,7 +48,7 @@ void TVCSending::installCallbacks()
         if (!mailbox.isOpen())
             return int(mrCancel);
         // Asked from the main thread, as by an abort, the question cannot wait for that thread's timer.
-        if (QThread::currentThread() == QCoreApplication::instance()->thread())
+        if (isMainThread())
             return int(messageDlgEx(message, caption, type, buttons, captions));
         const std::shared_ptr<TMessageDlgRec> request(new TMessageDlgRec{message, caption, type, buttons, captions});
         mailbox.post([this, request] {
