@@ -83,16 +83,6 @@ std::optional<QVariant> numbersFromText(const QString& text)
     return QVariant::fromValue(numbers);
 }
 
-std::optional<QVariant> imageFromText(const QString& text)
-{
-    const QImage picture = text.startsWith(pictureScheme)
-                               ? QImage::fromData(QByteArray::fromBase64(text.mid(pictureScheme.size()).toLatin1()))
-                               : QImage(text);
-    if (picture.isNull() && !text.isEmpty())
-        return {};
-    return picture;
-}
-
 /// Decoded when it is first shown; only a missing file is found out now.
 std::optional<QVariant> pictureFromText(const QString& text)
 {
@@ -104,6 +94,18 @@ std::optional<QVariant> pictureFromText(const QString& text)
     if (!QFile::exists(text))
         return {};
     return QVariant::fromValue(TPicture::fromFile(text));
+}
+
+/// Decoded at once, so that one that cannot be is refused now.
+std::optional<QVariant> imageFromText(const QString& text)
+{
+    const std::optional<QVariant> picture = pictureFromText(text);
+    if (!picture)
+        return {};
+    const QImage image = picture->value<TPicture>().image();
+    if (image.isNull() && !text.isEmpty())
+        return {};
+    return image;
 }
 
 QString pictureToText(const QImage& picture)
