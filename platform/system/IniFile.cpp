@@ -113,15 +113,15 @@ TIniFile::Section& TIniFile::addSection(const QByteArray& header, const QString&
 {
     const size_t place = m_sections.size();
     const QString lowerName = name.toLower();
-    const auto first = m_sectionIndex.constFind(lowerName);
-    const bool firstOfName = first == m_sectionIndex.cend() && !name.isEmpty();
-    if (firstOfName) {
-        m_sectionIndex.insert(lowerName, place);
-    } else if (first != m_sectionIndex.cend()) {
+    bool firstOfName = false;
+    if (const auto first = m_sectionIndex.constFind(lowerName); first != m_sectionIndex.cend()) {
         Section* last = &m_sections[*first];
         while (last->nextOfSameName)
             last = &m_sections[*last->nextOfSameName];
         last->nextOfSameName = place;
+    } else if (!name.isEmpty()) {
+        m_sectionIndex.insert(lowerName, place);
+        firstOfName = true;
     }
     return m_sections.emplace_back(Section{header, name, {}, {}, {}, false, firstOfName});
 }
