@@ -1,12 +1,10 @@
 #include "core/network/HttpClient.h"
 
+#include "core/network/CurlLibrary.h"
 #include "platform/system/Exception.h"
 
 #include <QDeadlineTimer>
 #include <QScopeGuard>
-
-#include <curl/curl.h>
-#include <openssl/ssl.h>
 
 namespace {
 
@@ -15,8 +13,7 @@ constexpr int pollMilliseconds = 50;
 
 CURL* newHandle()
 {
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    CURL* curl = ready ? curl_easy_init() : nullptr;
+    CURL* curl = TCurlLibrary::get().easy_init();
     if (!curl)
         throw Exception("Could not load SSL library.");
     return curl;
@@ -24,7 +21,7 @@ CURL* newHandle()
 
 CURLcode limitVerifyDepth(CURL*, void* context, void*)
 {
-    SSL_CTX_set_verify_depth(static_cast<SSL_CTX*>(context), 2);
+    TCurlLibrary::get().ssl_ctx_set_verify_depth(static_cast<SSL_CTX*>(context), 2);
     return CURLE_OK;
 }
 
@@ -61,28 +58,28 @@ public:
         useProxy(client.Proxy);
     }
 
-    ~Request() { curl_easy_reset(m_curl); }
+    ~Request() { m_library.easy_reset(m_curl); }
 
     /// The address that the server redirects to; empty once the body has been written.
     QByteArray perform(const std::function<void(QByteArrayView)>& write)
     {
-        const std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi(curl_multi_init(), curl_multi_cleanup);
-        curl_multi_add_handle(multi.get(), m_curl);
-        const auto detach = qScopeGuard([&] { curl_multi_remove_handle(multi.get(), m_curl); });
+        const std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi(m_library.multi_init(), m_library.multi_cleanup);
+        m_library.multi_add_handle(multi.get(), m_curl);
+        const auto detach = qScopeGuard([&] { m_library.multi_remove_handle(multi.get(), m_curl); });
 
         heardFromServer();
         for (int running = 1; running > 0;) {
-            curl_multi_poll(multi.get(), nullptr, 0, pollMilliseconds, nullptr);
-            if (const CURLMcode code = curl_multi_perform(multi.get(), &running); code != CURLM_OK)
-                throw Exception(curl_multi_strerror(code));
+            m_library.multi_poll(multi.get(), nullptr, 0, pollMilliseconds, nullptr);
+            if (const CURLMcode code = m_library.multi_perform(multi.get(), &running); code != CURLM_OK)
+                throw Exception(m_library.multi_strerror(code));
             if (running > 0 && m_silence.hasExpired())
                 throw Exception("The server did not answer in time.");
             deliver(write);
         }
 
         int waiting = 0;
-        if (const CURLcode code = curl_multi_info_read(multi.get(), &waiting)->data.result; code != CURLE_OK)
-            throw Exception(*m_error ? m_error : curl_easy_strerror(code));
+        if (const CURLcode code = m_library.multi_info_read(multi.get(), &waiting)->data.result; code != CURLE_OK)
+            throw Exception(*m_error ? m_error : m_library.easy_strerror(code));
         if (const char* target = info<char*>(CURLINFO_REDIRECT_URL))
             return target;
         if (!succeeded())
@@ -94,14 +91,14 @@ private:
     template <typename Value>
     void set(CURLoption option, Value value)
     {
-        curl_easy_setopt(m_curl, option, value);
+        m_library.easy_setopt(m_curl, option, value);
     }
 
     template <typename Value>
     Value info(CURLINFO what) const
     {
         Value value{};
-        curl_easy_getinfo(m_curl, what, &value);
+        m_library.easy_getinfo(m_curl, what, &value);
         return value;
     }
 
@@ -153,12 +150,13 @@ private:
         return count;
     }
 
+    const TCurlLibrary& m_library = TCurlLibrary::get();
     THttpClient& m_client;
     CURL* m_curl;
     const std::unique_ptr<curl_slist, void (*)(curl_slist*)> m_headers{
-        curl_slist_append(curl_slist_append(nullptr, "Connection: Keep-Alive"),
-                          "Content-Type: application/x-www-form-urlencoded"),
-        curl_slist_free_all};
+        m_library.slist_append(m_library.slist_append(nullptr, "Connection: Keep-Alive"),
+                               "Content-Type: application/x-www-form-urlencoded"),
+        m_library.slist_free_all};
     char m_error[CURL_ERROR_SIZE] = {};
     QDeadlineTimer m_silence;
     QByteArray m_pending;
@@ -166,7 +164,7 @@ private:
 };
 
 THttpClient::THttpClient()
-    : m_curl(newHandle(), curl_easy_cleanup)
+    : m_curl(newHandle(), TCurlLibrary::get().easy_cleanup)
 {
 }
 
