@@ -13,11 +13,43 @@
 #include "windows/migration/UVCMergeManager.h"
 #include "windows/update/UVCNewVersion.h"
 
+namespace {
+
+/// Calls once, when the window has been painted for the first time and that paint is done.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget& window, std::function<void()> call)
+        : QObject(&window)
+        , m_call(std::move(call))
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, &AfterFirstPaint::callOnce, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void callOnce()
+    {
+        m_call();
+        deleteLater();
+    }
+
+    std::function<void()> m_call;
+};
+
+} // namespace
+
 void initializeProgram(TApplication& application)
 {
     application.SetTitle(Product::name);
     createSettingsDir();
-    TBCSuffixManager::getInstance();
     InitializeUiControls();
     QApplication::setWindowIcon(QIcon(":/windows/quillpost.png"));
 
@@ -27,6 +59,9 @@ void initializeProgram(TApplication& application)
     application.CreateForm<TVCEditContact>();
     application.CreateForm<TVCMergeManager>();
     application.CreateForm<TVCAbout>();
+    // The suffix download loads the HTTP library and the few dozen libraries that it needs, which would make the
+    // window wait and take much memory before it shows. No message can be sent before the window is there.
+    new AfterFirstPaint(*application.MainForm(), [] { TBCSuffixManager::getInstance(); });
 }
 
 void finalizeProgram(TApplication& application)

@@ -1,11 +1,46 @@
 #include "core/accounts/BCAccountManager.h"
 #include "core/contacts/BCContactManager.h"
 #include "core/settings/BCSettings.h"
+#include "tests/support/WebServer.h"
 #include "tests/windows/ProgramTest.h"
 #include "windows/Program.h"
 #include <QTest>
 
+#include <dlfcn.h>
+
 using MainWindow = ProgramTest;
+
+namespace {
+
+bool isLoaded(const char* library)
+{
+    void* handle = dlopen(library, RTLD_LAZY | RTLD_NOLOAD);
+    if (handle)
+        dlclose(handle);
+    return handle;
+}
+
+/// Notes when the window is first painted.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(QWidget& window, std::atomic_bool& painted)
+        : m_painted(painted)
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted = true;
+        return false;
+    }
+
+private:
+    std::atomic_bool& m_painted;
+};
+
+} // namespace
 
 TEST_F(MainWindow, CleansTheMessageAndCountsWhatIsLeft)
 {
@@ -207,4 +242,25 @@ TEST_F(MainWindow, ReportsUnreadableAccountsOnceAtStart)
     user.onNextForm([](TForm& settings) { click("btn_close", settings); });
     click("btn_settings");
     EXPECT_TRUE(user.done());
+}
+
+TEST_F(MainWindow, FetchesTheSuffixOnlyOnceItIsPainted)
+{
+    WebServer server;
+    std::atomic_bool painted = false;
+    std::atomic_bool fetched = false;
+    std::atomic_bool fetchedEarly = false;
+    server.on("/suffix.txt", [&](const httplib::Request&, httplib::Response& response) {
+        fetchedEarly = fetchedEarly || !painted;
+        fetched = true;
+        response.set_content("ours", "text/plain");
+    });
+    setOption("development", "updateurl", server.url());
+    initializeProgram(Application());
+    const PaintWatch watch(window(), painted);
+    EXPECT_FALSE(isLoaded("libcurl.so.4"));
+
+    showActive(window());
+    EXPECT_TRUE(waitUntil([&] { return fetched.load(); }));
+    EXPECT_FALSE(fetchedEarly);
 }
