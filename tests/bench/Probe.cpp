@@ -43,12 +43,22 @@ void measureTyping(QPlainTextEdit& editor)
     printFigure("key_us", duration<double, std::micro>(steady_clock::now() - start).count() / presses);
 }
 
-void measureIdling()
+namespace {
+
+void runEvents(milliseconds span)
 {
-    constexpr milliseconds span(2000);
-    const double before = processorMilliseconds();
     QEventLoop loop;
     QTimer::singleShot(span, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+} // namespace
+
+void measureIdling(milliseconds settling)
+{
+    constexpr milliseconds span(2000);
+    runEvents(settling);
+    const double before = processorMilliseconds();
+    runEvents(span);
     printFigure("idle_percent", 100 * (processorMilliseconds() - before) / span.count());
 }

@@ -2,6 +2,8 @@
 
 #include <QPlainTextEdit>
 
+#include <chrono>
+
 // Each figure is printed as a line of its name and its value.
 
 void printFigure(const char* name, double value);
@@ -11,5 +13,5 @@ double processorMilliseconds();
 void measureStart(QWidget& editor);
 /// Prints key_us: a key press in a text of 1,000 characters, painting included.
 void measureTyping(QPlainTextEdit& editor);
-/// Prints idle_percent, of one core.
-void measureIdling();
+/// Handles events for the settling time, then prints idle_percent, of one core, over the two seconds after it.
+void measureIdling(std::chrono::milliseconds settling);

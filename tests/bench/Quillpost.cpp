@@ -22,7 +22,9 @@ int main(int argc, char** argv)
     auto& editor = FindComponent<QPlainTextEdit>(*application.MainForm(), "msg");
     measureStart(editor);
     if (task == "use") {
-        measureIdling();
+        // The start's last step, the update check, comes two seconds after the window shows; the suffix download
+        // runs before it.
+        measureIdling(std::chrono::seconds(2));
         measureTyping(editor);
     }
     application.MainForm()->Close();
