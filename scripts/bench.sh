@@ -8,7 +8,7 @@ if [[ -z ${BENCH_HAS_DISPLAY:-} ]]; then
     BENCH_HAS_DISPLAY=1 exec xvfb-run --auto-servernum --server-args='-screen 0 1024x768x24 -noreset' scripts/bench.sh
 fi
 
-runs=7
+runs=11
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
