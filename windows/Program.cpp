@@ -6,12 +6,8 @@
 #include "core/network/BCSuffixManager.h"
 #include "core/settings/BCConstants.h"
 #include "platform/widgets/forms/Application.h"
-#include "windows/about/UVCAbout.h"
-#include "windows/editors/UVCEditAccount.h"
-#include "windows/editors/UVCEditContact.h"
 #include "windows/main/UVCMain.h"
 #include "windows/migration/UVCMergeManager.h"
-#include "windows/update/UVCNewVersion.h"
 
 namespace {
 
@@ -53,12 +49,10 @@ void initializeProgram(TApplication& application)
     InitializeUiControls();
     QApplication::setWindowIcon(QIcon(":/windows/quillpost.png"));
 
+    // The main window and the migration window, which its first show asks. The update and About windows are made
+    // when they are first shown, and live as long as these; the editors make a window for each edit.
     application.CreateForm<TVCMain>();
-    application.CreateForm<TVCEditAccount>();
-    application.CreateForm<TVCNewVersion>();
-    application.CreateForm<TVCEditContact>();
     application.CreateForm<TVCMergeManager>();
-    application.CreateForm<TVCAbout>();
     // The suffix download loads the HTTP library and the few dozen libraries that it needs, which would make the
     // window wait and take much memory before it shows. No message can be sent before the window is there.
     new AfterFirstPaint(*application.MainForm(), [] { TBCSuffixManager::getInstance(); });

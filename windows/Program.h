@@ -2,8 +2,8 @@
 
 class TApplication;
 
-/// Readies the libraries and makes the windows that live as long as the program. None is shown yet. The suffix
-/// download starts once the main window has been painted.
+/// Readies the libraries and makes the main window and the migration window. None is shown yet. The suffix download
+/// starts once the main window has been painted.
 void initializeProgram(TApplication& application);
 
 /// Frees the windows, and waits for the workers.

@@ -75,7 +75,7 @@ TEST_F(Failures, ClosingTheProgramEndsADownload)
     server.keepSilent("/index.php");
     setOption("development", "updateurl", server.url());
     initializeProgram(Application());
-    auto& updates = Application().FindForm<TVCNewVersion>();
+    auto& updates = Application().TheForm<TVCNewVersion>();
     QTimer::singleShot(0, [&] {
         updates.showUpdate("1", "2");
         QTimer::singleShot(0, [] { window().Close(); });
@@ -210,5 +210,5 @@ TEST_F(Failures, ClosingTheProgramDropsTheOfferOfARunningCheck)
     Application().Run();
     newest.release();
     TBCThreadManager::getInstance().terminateAll();
-    EXPECT_FALSE(Application().FindForm<TVCNewVersion>().Visible());
+    EXPECT_FALSE(Application().TheForm<TVCNewVersion>().Visible());
 }

@@ -13,7 +13,7 @@ protected:
         start();
     }
 
-    static TVCNewVersion& updates() { return Application().FindForm<TVCNewVersion>(); }
+    static TVCNewVersion& updates() { return Application().TheForm<TVCNewVersion>(); }
 
     /// The page that a manual check ends on.
     QString check()

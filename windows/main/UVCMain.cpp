@@ -45,7 +45,7 @@ void TVCMain::connectHandlers()
     const auto item = [this](const char* name) { return &FindComponent<TMenuItem>(*this, name); };
     connect(item("item_exit"), &TMenuItem::OnClick, this, &TForm::Close);
     connect(item("item_settings"), &TMenuItem::OnClick, this, &TVCMain::btn_settingsClick);
-    connect(item("item_about"), &TMenuItem::OnClick, this, [] { Application().FindForm<TVCAbout>().ShowModal(); });
+    connect(item("item_about"), &TMenuItem::OnClick, this, [] { Application().TheForm<TVCAbout>().ShowModal(); });
 }
 
 void TVCMain::FormCreate()
@@ -63,7 +63,7 @@ void TVCMain::FormShow()
     m_closing = false;
     bool canStart = false;
     guarded([&] {
-        if (!Application().FindForm<TVCMergeManager>().mergeIfNeeded())
+        if (!Application().TheForm<TVCMergeManager>().mergeIfNeeded())
             return;
         loadGateways();
         if (TBCGatewayManager::getInstance().getGateways().empty())
@@ -126,7 +126,7 @@ void TVCMain::Timer1Timer()
         return;
     const auto thread = TBCThreadManager::getInstance().createUpdateThread(true);
     thread->OnUpdateFound = [mailbox = m_receiver.mailbox()](const QString& installed, const QString& newest) {
-        mailbox.post([=] { Application().FindForm<TVCNewVersion>().showUpdate(installed, newest); });
+        mailbox.post([=] { Application().TheForm<TVCNewVersion>().showUpdate(installed, newest); });
     };
     thread->Resume();
 }

@@ -43,7 +43,7 @@ TVCSettings::TVCSettings()
     connect(&ckb_proxy, &TUiCheckBox::OnClick, this, &TVCSettings::ckb_proxyClick);
     connect(button("btn_donate_me"), &TUiButton::OnClick, this, &TVCSettings::btn_donate_meClick);
     connect(button("btn_update_now"), &TUiButton::OnClick, this,
-            [] { Application().FindForm<TVCNewVersion>().checkForUpdates(); });
+            [] { Application().TheForm<TVCNewVersion>().checkForUpdates(); });
     connect(button("btn_close"), &TUiButton::OnClick, this, &TVCSettings::btn_closeClick);
     connect(&btn_contacts_add, &TUiButton::OnClick, this, &TVCSettings::btn_contacts_addClick);
     connect(&btn_modify, &TUiButton::OnClick, this, [this] { onAccountsPage() ? modifyAccount() : modifyContact(); });

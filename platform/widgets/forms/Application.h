@@ -31,15 +31,15 @@ public:
     }
     /// Those made by `CreateForm`.
     QList<TForm*> Forms() const;
-    /// The application's form of that class, which must have been made.
+    /// The application's form of that class, made by `CreateForm` when it is first asked for.
     template <typename Form>
-    Form& FindForm() const
+    Form& TheForm()
     {
         for (const auto& form : m_forms) {
             if (auto* found = qobject_cast<Form*>(form.get()))
                 return *found;
         }
-        qFatal("The application has no %s", Form::staticMetaObject.className());
+        return CreateForm<Form>();
     }
     TForm* MainForm() const { return m_forms.empty() ? nullptr : m_forms.front().get(); }
     /// Frees the application's forms, the last made first.
