@@ -244,7 +244,7 @@ TEST_F(MainWindow, ReportsUnreadableAccountsOnceAtStart)
     EXPECT_TRUE(user.done());
 }
 
-TEST_F(MainWindow, FetchesTheSuffixOnlyOnceItIsPainted)
+TEST_F(MainWindow, LeavesTheLaterWindowsAndTheSuffixUntilItIsPainted)
 {
     WebServer server;
     std::atomic_bool painted = false;
@@ -258,6 +258,7 @@ TEST_F(MainWindow, FetchesTheSuffixOnlyOnceItIsPainted)
     setOption("development", "updateurl", server.url());
     initializeProgram(Application());
     const PaintWatch watch(window(), painted);
+    EXPECT_EQ(Application().Forms().size(), 2) << "the main and the migration window";
     EXPECT_FALSE(isLoaded("libcurl.so.4"));
 
     showActive(window());

@@ -102,3 +102,22 @@ TEST(Form, AMainFormThatClosesWhileAppearingEndsTheProgramUnseen)
     EXPECT_TRUE(Application().Terminated());
     EXPECT_FALSE(form.isVisible());
 }
+
+namespace {
+
+class LaterForm : public TForm {
+    Q_OBJECT
+};
+
+} // namespace
+
+TEST(Form, TheApplicationMakesAFormWhenItIsFirstAskedForAndKeepsIt)
+{
+    TForm& main = Application().CreateForm<TForm>();
+    LaterForm& later = Application().TheForm<LaterForm>();
+    EXPECT_EQ(&Application().TheForm<LaterForm>(), &later);
+    EXPECT_EQ(Application().Forms(), (QList<TForm*>{&main, &later}));
+    Application().DestroyForms();
+}
+
+#include "FormTest.moc"
