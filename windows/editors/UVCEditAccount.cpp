@@ -8,9 +8,9 @@
 TVCEditAccount::TVCEditAccount(Ref<IAccount> account)
     : TLayoutForm("editors/EditAccount.xml")
     , m_account(std::move(account))
-    , m_page(m_account ? m_account->getGateway()->createSettingsFrame(this) : Ref<IAccountSettingsFrame>())
+    , m_page(m_account->getGateway()->createSettingsFrame(this))
 {
-    if (m_account && !m_page)
+    if (!m_page)
         throw Exception("The gateway has no settings page.");
     connect(this, &TForm::OnShow, this, &TVCEditAccount::FormShow);
     connect(&FindComponent<TUiButton>(*this, "btn_ok"), &TUiButton::OnClick, this, &TVCEditAccount::btn_okClick);

@@ -14,7 +14,7 @@ public:
     /// `mrOk` if the account has been given what the user entered.
     static TModalResult editAccount(const Ref<IAccount>& account) { return TVCEditAccount(account).ShowModal(); }
 
-    explicit TVCEditAccount(Ref<IAccount> account = {});
+    explicit TVCEditAccount(Ref<IAccount> account);
 
 private:
     void FormShow();

@@ -12,7 +12,7 @@ public:
     /// `mrOk` if the contact has been given what the user entered.
     static TModalResult editContact(const Ref<IContact>& contact) { return TVCEditContact(contact).ShowModal(); }
 
-    explicit TVCEditContact(Ref<IContact> contact = {});
+    explicit TVCEditContact(Ref<IContact> contact);
 
 private:
     void FormShow();
