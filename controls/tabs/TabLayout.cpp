@@ -10,9 +10,9 @@ TabLayout::TabLayout(const TabSettings& settings, const QList<std::optional<QSiz
     for (const auto& content : contents)
         deepestContent = std::max(deepestContent, s.across(content.value_or(QSize(0, 0))));
     // Text that stands across the row reaches over the whole depth, also one that is given.
-    const int given = s.textRunsAlong() ? 0 : s.across({s.tabWidth, s.tabHeight});
+    const int given = s.textRunsAlong() ? 0 : s.givenDepth();
     m_coveredEnd = s.coveredEnd(std::max(deepestContent + 6, given));
-    m_rowDepth = s.across({s.tabWidth, s.tabHeight});
+    m_rowDepth = s.givenDepth();
     for (const auto& content : contents)
         m_rowDepth = content ? std::max(m_rowDepth, s.across(tabSize(*content))) : m_rowDepth;
     for (const auto& content : contents) {
@@ -45,7 +45,7 @@ QSize TabLayout::tabSize(QSize content) const
     const int length = s.along(content) + 2, depth = s.across(content) + 2, cut = s.cutCornerSize;
     QSize size(length + 4, depth + 4);
     // A given depth deepens the slants, which then take all that they need of the length.
-    const int slants = 2 * s.slant(std::max(depth + 4, s.across({s.tabWidth, s.tabHeight})));
+    const int slants = 2 * s.slant(std::max(depth + 4, s.givenDepth()));
     if (s.style == tsSingleSlant || s.style == tsBackSlant)
         size.rwidth() += std::max(2 * s.slant(depth + 4) + s.tabHeight / 2, slants) + m_coveredEnd;
     else if (s.style == tsDoubleSlant)

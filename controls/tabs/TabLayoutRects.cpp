@@ -133,7 +133,7 @@ QSize TabLayout::buttonSize() const
 {
     const TabSettings& s = m_settings;
     const int natural = s.textHeight + (s.verticalText ? 2 : 4), inRow = m_rowDepth - 2;
-    const int givenDepth = s.textRunsAlong() ? s.across({s.tabWidth, s.tabHeight}) : 0;
+    const int givenDepth = s.textRunsAlong() ? s.givenDepth() : 0;
     return {givenDepth >= 1 ? std::max(natural, inRow) : natural,
             givenDepth < natural ? std::min(natural, inRow) : std::max(natural, inRow)};
 }

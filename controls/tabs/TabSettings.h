@@ -44,6 +44,8 @@ struct TabSettings {
     bool castsShadow() const { return showShadow && side == toTop && !reverse; }
     int along(QSize extent) const { return horizontal() ? extent.width() : extent.height(); }
     int across(QSize extent) const { return horizontal() ? extent.height() : extent.width(); }
+    /// The depth that `TabWidth` and `TabHeight` give a tab, 0 if they give none.
+    int givenDepth() const { return across({tabWidth, tabHeight}); }
 
     /// How far a tab of that depth reaches under its neighbour.
     int slant(int depth) const
