@@ -180,13 +180,14 @@ void TIniFile::eraseSection(const QString& section)
 
 void TIniFile::deleteKey(const QString& section, const QString& key)
 {
-    if (!valueExists(section, key))
+    Section* owner = firstSection(section);
+    const QString lowerKey = key.toLower();
+    if (!owner || !owner->find(lowerKey))
         return;
-    Section& owner = m_sections[m_sectionIndex.value(section.toLower())];
-    owner.keyIndex.clear();
-    for (Line& line : std::exchange(owner.lines, {})) {
-        if (line.key != key.toLower())
-            owner.append(std::move(line));
+    owner->keyIndex.clear();
+    for (Line& line : std::exchange(owner->lines, {})) {
+        if (line.key != lowerKey)
+            owner->append(std::move(line));
     }
 }
 
@@ -229,8 +230,8 @@ void TIniFile::writeBytes(const QString& section, const QString& key, const QByt
     if (key.isEmpty() || breaksLine(line.text) || keyOfLine(line.text) != line.key)
         throw Exception(QString("The value of \"%1\" cannot be stored in \"%2\".").arg(key, m_fileName));
 
-    const auto existing = m_sectionIndex.constFind(section.toLower());
-    Section& owner = existing == m_sectionIndex.cend() ? addSection(header, section) : m_sections[*existing];
+    Section* existing = firstSection(section);
+    Section& owner = existing ? *existing : addSection(header, section);
     if (const auto place = owner.find(line.key))
         owner.lines[*place] = std::move(line);
     else

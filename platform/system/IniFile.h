@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 /// An INI file, held in memory from its construction until `updateFile` writes all changes as one.
@@ -67,6 +68,7 @@ private:
 
     Section& addSection(const QByteArray& header, const QString& name);
     const Section* firstSection(const QString& name) const;
+    Section* firstSection(const QString& name) { return const_cast<Section*>(std::as_const(*this).firstSection(name)); }
 
     QString m_fileName;
     std::vector<Section> m_sections;       ///< The first holds what stands before any header.
