@@ -2,10 +2,10 @@
 #include "core/network/BCSuffixManager.h"
 #include "core/settings/BCSettings.h"
 #include "tests/support/CoreTest.h"
+#include "tests/support/HeldAnswer.h"
 #include "tests/support/WebServer.h"
 
 #include <QElapsedTimer>
-#include <QScopeGuard>
 
 namespace {
 
@@ -66,18 +66,12 @@ TEST_F(NetworkTasks, AFailedCheckIsSilentButRemembered)
 
 TEST_F(NetworkTasks, ACheckCancelledWhileTheServerIsSilentEndsAtOnce)
 {
-    std::promise<void> asked;
-    std::promise<void> answer;
-    server.on("/version.txt", [&, later = answer.get_future().share()](const auto&, auto&) {
-        asked.set_value();
-        later.wait();
-    });
-    const auto release = qScopeGuard([&] { answer.set_value(); });
+    const HeldAnswer silence(server, "/version.txt", "9.0.0.0");
     bool ended = false;
     const auto thread = TBCThreadManager::getInstance().createUpdateThread(true);
     thread->OnTerminate = [&] { ended = true; };
     thread->Resume();
-    asked.get_future().wait();
+    ASSERT_TRUE(waitUntil([&] { return silence.asked(); }));
 
     QElapsedTimer clock;
     clock.start();

@@ -1,7 +1,7 @@
 #include "core/BCThreadManager.h"
 #include "platform/system/Files.h"
+#include "tests/support/HeldAnswer.h"
 #include "tests/support/WebServer.h"
-#include "tests/windows/HeldAnswer.h"
 #include "tests/windows/ProgramTest.h"
 #include "windows/update/UVCNewVersion.h"
 
