@@ -48,18 +48,21 @@ void TUiTabButton::DrawFace(TCanvas& canvas, const TRect& rect, bool down) const
 
 void TUiTabButton::MouseDown(const TMouse& mouse)
 {
+    TGraphicControl::MouseDown(mouse);
     m_pressed = m_down = Takes(mouse.button);
     update();
 }
 
 void TUiTabButton::MouseMove(const TMouse& mouse)
 {
+    TGraphicControl::MouseMove(mouse);
     if (m_pressed && assign(m_down, Holds(mouse.position)))
         update();
 }
 
-void TUiTabButton::MouseUp(const TMouse&)
+void TUiTabButton::MouseUp(const TMouse& mouse)
 {
+    TGraphicControl::MouseUp(mouse);
     m_pressed = false;
     update();
     if (std::exchange(m_down, false))

@@ -235,3 +235,25 @@ TEST_F(Pages, APageOfItsOwnColourColoursTheTabs)
     pages->SetUseColoredTabs(false);
     EXPECT_EQ(pages->Pages()[1]->Color(), pages->Color());
 }
+
+TEST_F(Pages, TheTabButtonsRaiseTheMouseEventsOfEveryControl)
+{
+    showPages(20, R"(ShowCloseButton="True" ShowCloseButtonOnActiveTab="True" ShowMenuButton="True")");
+    QApplication::processEvents();
+    const auto buttons = pages->findChildren<TCustomControl*>(QString(), Qt::FindDirectChildrenOnly);
+    for (TCustomControl* button : buttons) {
+        if (qobject_cast<TUiTabSheet*>(button))
+            continue;
+        events.clear();
+        record(*button, &TCustomControl::OnMouseDown, "down");
+        record(*button, &TCustomControl::OnMouseUp, "up");
+        // The menu button drops its menu on release.
+        QTimer::singleShot(0, [] {
+            if (QWidget* menu = QApplication::activePopupWidget())
+                menu->close();
+        });
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        EXPECT_EQ(events, (QStringList{"down", "up"})) << button->metaObject()->className();
+    }
+    EXPECT_EQ(buttons.size() - pages->PageCount(), 4);
+}
