@@ -30,7 +30,6 @@ void TabPainter::paint()
             drawTab(m_selected);
         drawCard(row);
     }
-    drawDropIndicator();
 }
 
 void TabPainter::drawTab(int index)
@@ -207,19 +206,4 @@ void TabPainter::drawShadow(const TRect& card)
         m_canvas.Painter().fillRect(TRect{x, card.Top + inset, x + 1, y}.toQRect(), shade);
         m_canvas.Painter().fillRect(TRect{card.Left, y, x + 1, y + 1}.toQRect(), shade);
     }
-}
-
-void TabPainter::drawDropIndicator()
-{
-    const int target = m_control.DropIndex();
-    if (target < 0 || target >= m_layout.count())
-        return;
-    const TRect r = dropIndicatorRect(m_settings, m_layout.tabRect(target, false), m_layout.fixedDimension(),
-                                      (target < m_selected) != m_settings.reverse);
-    // An arrowhead that points at the card.
-    const QPolygon bySide[] = {QPolygon({{r.Left, r.Top}, {r.Right, r.Top}, {r.center().x(), r.Bottom}}),
-                               QPolygon({{r.Left, r.Top}, {r.Left, r.Bottom}, {r.Right, r.center().y()}}),
-                               QPolygon({{r.Left, r.Bottom}, {r.Right, r.Bottom}, {r.center().x(), r.Top}}),
-                               QPolygon({{r.Right, r.Top}, {r.Right, r.Bottom}, {r.Left, r.center().y()}})};
-    m_canvas.FillPolygon(bySide[m_settings.side], cl3DDkShadow);
 }

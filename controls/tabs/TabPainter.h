@@ -21,7 +21,6 @@ private:
     void drawCard(int row);
     void drawCardFrame(int row, TRect card);
     void drawShadow(const TRect& card);
-    void drawDropIndicator();
 
     bool isHot(int index) const { return m_control.HotTrack() && index == m_control.HotIndex(); }
 

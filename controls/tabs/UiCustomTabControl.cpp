@@ -5,6 +5,7 @@
 #include "controls/tabs/TabPainter.h"
 #include "controls/tabs/TabParts.h"
 #include "controls/tabs/UiTabButtons.h"
+#include "controls/tabs/UiTabDropIndicator.h"
 #include "platform/widgets/components/Filer.h"
 
 #include <QCoreApplication>
@@ -24,6 +25,11 @@ TUiCustomTabControl::TUiCustomTabControl(QWidget* parent)
     SetSize(300, 100);
     SetTabStop(true);
     TUiCustomTabControl::ParentColorChanged();
+}
+
+TUiCustomTabControl::~TUiCustomTabControl()
+{
+    delete m_dropIndicator;
 }
 
 void TUiCustomTabControl::SetAlignTabs(bool on)

@@ -6,6 +6,8 @@
 #include "platform/widgets/controls/CustomControl.h"
 #include "platform/widgets/graphics/ImageList.h"
 
+class TUiTabDropIndicator;
+
 /// A row, or several, of tabs along one side of a card. A descendant supplies the tabs and what they show.
 class TUiCustomTabControl : public TCustomControl {
     Q_OBJECT
@@ -59,6 +61,7 @@ class TUiCustomTabControl : public TCustomControl {
 
 public:
     explicit TUiCustomTabControl(QWidget* parent = nullptr);
+    ~TUiCustomTabControl() override;
 
     bool AlignTabs() const { return m_alignTabs; }
     void SetAlignTabs(bool on);
@@ -246,6 +249,8 @@ private:
     void trackMouse(QPoint position);
     void endHotTracking();
     void scrollTowardsPointer();
+    /// Marks the tab that a dragged one would be dropped on, or nothing for -1.
+    void showDropIndicator(int target);
 
     bool m_alignTabs = false;
     bool m_allowTabDragging = false;
@@ -305,6 +310,8 @@ private:
     int m_hotIndex = -1;
     int m_mouseDownIndex = -1;
     int m_dropIndex = -1;
+    /// A child of the window, which goes with the control.
+    QPointer<TUiTabDropIndicator> m_dropIndicator;
     /// The control's own hint, while a tab's stands in for it.
     std::optional<QString> m_savedHint;
     TTimer m_hotTimer;

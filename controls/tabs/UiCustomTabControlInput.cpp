@@ -1,5 +1,7 @@
 #include "controls/common/UiServices.h"
+#include "controls/tabs/TabParts.h"
 #include "controls/tabs/UiCustomTabControl.h"
+#include "controls/tabs/UiTabDropIndicator.h"
 #include "platform/widgets/controls/Keys.h"
 #include "platform/widgets/forms/Application.h"
 
@@ -215,8 +217,12 @@ void TUiCustomTabControl::DragOver(TControl& source, QPoint position, TDragState
         m_dragScrollTimer.SetEnabled(true);
     }
     accept = index >= 0 && index != m_tabIndex;
-    if (assign(m_dropIndex, accept && state != dsDragLeave ? index : -1))
-        InvalidateTabs();
+    if (state == dsDragLeave) {
+        m_dropIndex = -1;
+        showDropIndicator(-1);
+    } else if (assign(m_dropIndex, index)) {
+        showDropIndicator(accept ? index : -1);
+    }
 }
 
 void TUiCustomTabControl::DragDrop(TControl& source, QPoint position)
@@ -224,11 +230,24 @@ void TUiCustomTabControl::DragDrop(TControl& source, QPoint position)
     if (m_allowTabDragging && &source == this) {
         m_dragScrollTimer.SetEnabled(false);
         m_dropIndex = -1;
-        InvalidateTabs();
+        showDropIndicator(-1);
         if (const int index = TabAtPos(position); index >= 0)
             MoveActiveTab(index);
     }
     TCustomControl::DragDrop(source, position);
+}
+
+void TUiCustomTabControl::showDropIndicator(int target)
+{
+    delete m_dropIndicator;
+    if (target < 0)
+        return;
+    const TabLayout& layout = Layout();
+    const bool before = (target < m_tabIndex) != layout.settings().reverse;
+    const QRect bounds =
+        dropIndicatorRect(layout.settings(), layout.tabRect(target, false), layout.fixedDimension(), before).toQRect();
+    m_dropIndicator =
+        new TUiTabDropIndicator(*window(), m_tabOrientation, bounds.translated(mapTo(window(), QPoint())));
 }
 
 void TUiCustomTabControl::scrollTowardsPointer()

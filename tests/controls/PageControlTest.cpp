@@ -1,5 +1,6 @@
 #include "controls/tabs/UiPageControl.h"
 #include "controls/tabs/UiTabButtons.h"
+#include "controls/tabs/UiTabDropIndicator.h"
 #include "platform/widgets/menus/Menu.h"
 #include "tests/controls/ControlTest.h"
 
@@ -8,9 +9,10 @@
 class Pages : public ControlTest {
 protected:
     /// Pages named and captioned "a", "b" and so on.
-    TUiPageControl& showPages(int count, const QString& properties = {})
+    TUiPageControl& showPages(int count, const QString& properties = {},
+                              const QString& placement = R"(Align="alClient")")
     {
-        QString layout = R"(<TUiPageControl name="it" Align="alClient" )" + properties + ">";
+        QString layout = R"(<TUiPageControl name="it" )" + placement + " " + properties + ">";
         for (int page = 0; page < count; ++page)
             layout += QString(R"(<TUiTabSheet name="%1" Caption="Page %1"/>)").arg(QChar('a' + page));
         pages = &show<TUiPageControl>((layout + "</TUiPageControl>").toUtf8());
@@ -256,4 +258,50 @@ TEST_F(Pages, TheTabButtonsRaiseTheMouseEventsOfEveryControl)
         EXPECT_EQ(events, (QStringList{"down", "up"})) << button->metaObject()->className();
     }
     EXPECT_EQ(buttons.size() - pages->PageCount(), 4);
+}
+
+TEST_F(Pages, TheDropIndicatorInvertsWhatLiesBeneathAboveEverything)
+{
+    showPages(3, R"(AllowTabDragging="True" HotTrack="False")", R"(Left="20" Top="20" Width="350" Height="260")");
+    // Points of the mark's picture that are black, and one on the arrowhead between them.
+    const std::tuple<TUiTabOrientation, QPoint, QPoint, QPoint> sides[] = {{toTop, {0, 7}, {14, 7}, {7, 1}},
+                                                                           {toLeft, {7, 1}, {7, 13}, {1, 7}},
+                                                                           {toBottom, {0, 0}, {14, 1}, {7, 6}},
+                                                                           {toRight, {1, 1}, {1, 13}, {6, 7}}};
+    for (const auto& [side, black, alsoBlack, arrowhead] : sides) {
+        pages->SetTabOrientation(side);
+        QApplication::processEvents();
+        QTest::mousePress(pages, Qt::LeftButton, {}, middleOf(0));
+        for (const int distance : {1, 5, 8})
+            QTest::mouseMove(pages, middleOf(0) + QPoint(distance, distance));
+        const QImage before = form.grab().toImage();
+        QTest::mouseMove(pages, middleOf(2));
+        const auto* indicator = form.findChild<TUiTabDropIndicator*>();
+        ASSERT_TRUE(indicator) << side;
+        const QImage after = form.grab().toImage();
+
+        const QRect bounds(indicator->mapTo(&form, QPoint()), indicator->size());
+        EXPECT_FALSE(QRect(pages->mapTo(&form, QPoint()), pages->size()).contains(bounds)) << side;
+        const QImage mark = DropIndicatorImage(side, bounds.size());
+        EXPECT_EQ(mark.pixelColor(black), Qt::black) << side;
+        EXPECT_EQ(mark.pixelColor(alsoBlack), Qt::black) << side;
+        EXPECT_EQ(mark.pixelColor(arrowhead), toQColor(clBtnShadow)) << side;
+        for (int y = 0; y < bounds.height(); ++y) {
+            for (int x = 0; x < bounds.width(); ++x) {
+                const QPoint at = bounds.topLeft() + QPoint(x, y);
+                ASSERT_EQ(after.pixel(at) & 0xFFFFFF, (before.pixel(at) ^ mark.pixel(x, y)) & 0xFFFFFF)
+                    << side << " at " << x << ", " << y;
+            }
+        }
+
+        // Over the selected tab, and once the drag ends, there is no mark.
+        QTest::mouseMove(pages, middleOf(0));
+        EXPECT_FALSE(form.findChild<TUiTabDropIndicator*>()) << side;
+        QTest::mouseMove(pages, middleOf(1));
+        QTest::mouseRelease(pages, Qt::LeftButton, {}, middleOf(1));
+        EXPECT_FALSE(form.findChild<TUiTabDropIndicator*>()) << side;
+        expectShown("a");
+        EXPECT_EQ(pages->ActivePageIndex(), 1);
+        pages->ActivePage()->SetPageIndex(0);
+    }
 }
