@@ -81,18 +81,23 @@ void TabPainter::drawTabContent(int index, const TRect& rect)
 {
     const TUiTabData tab = m_control.TabData()[index];
     const bool selected = index == m_selected;
-    if (m_control.HotTrack() && m_control.HotTrackStyle() == htsTabBar && tab.Enabled && (selected || isHot(index))) {
+    const TUiTextStyle style = textStyle(index);
+    if (m_control.HotTrack() && m_control.HotTrackStyle() == htsTabBar
+        && (style == tsHotTrack || style == tsSelected)) {
         const TColor hot = m_control.HotTrackColorSource() == htcsTabColor ? DarkenColor(tab.Color, 40) : hotColor();
-        m_canvas.FillRect(tabBarRect(m_settings, rect), selected ? m_control.TabColors().HighlightBar : hot);
+        m_canvas.FillRect(tabBarRect(m_settings, rect), style == tsHotTrack ? hot : m_control.TabColors().HighlightBar);
     }
 
-    TRect content = m_layout.tabContent(index, selected, m_control.ShowFocusRect());
-    if (selected && m_control.ShowCloseButtonOnActiveTab() && m_settings.textRunsAlong())
-        content = ShrinkSides(content, activeCloseRoom, activeCloseSide(m_settings));
-    const TRect text = drawImage(tab, content);
+    // The close button inside the active tab takes its room from the text; an image only moves out of its way.
+    const TRect content = m_layout.tabContent(index, selected, m_control.ShowFocusRect());
+    const bool closable = selected && m_control.ShowCloseButtonOnActiveTab() && m_settings.textRunsAlong();
+    const std::optional<TSide> closeSide = closable ? std::optional(activeCloseSide(m_settings)) : std::nullopt;
+    TRect text = drawImage(tab, content, closeSide);
+    if (closeSide)
+        text = ShrinkSides(text, activeCloseRoom, *closeSide);
 
     m_canvas.Font = m_control.Font();
-    m_canvas.Font.Color = textColor(index);
+    m_canvas.Font.Color = textColor(index, style);
     if (selected && m_control.BoldCurrentTab())
         m_canvas.Font.Style |= fsBold;
     const int degrees = m_settings.side == toRight ? 270 : 90;
@@ -102,14 +107,18 @@ void TabPainter::drawTabContent(int index, const TRect& rect)
 }
 
 /// Returns what is left for the text.
-TRect TabPainter::drawImage(const TUiTabData& tab, const TRect& content)
+TRect TabPainter::drawImage(const TUiTabData& tab, const TRect& content, std::optional<TSide> closeSide)
 {
     const TImageList* images = m_control.Images();
     if (!images || tab.ImageIndex == -1)
         return content;
 
     const TUiImagePosition position = m_control.ImagePosition();
-    const QSize spare = content.size() - images->Size();
+    // The side of the content at which the image stands.
+    constexpr std::optional<TSide> sides[] = {sdLeft, sdTop, sdRight, sdBottom, std::nullopt, std::nullopt};
+    const TRect room =
+        closeSide && sides[position] == closeSide ? ShrinkSides(content, activeCloseRoom, *closeSide) : content;
+    const QSize spare = room.size() - images->Size();
     const int byPosition[][2] = {{haLeft, m_control.ImageAlignmentVertical()},
                                  {m_control.ImageAlignment(), vaTop},
                                  {haRight, m_control.ImageAlignmentVertical()},
@@ -118,23 +127,28 @@ TRect TabPainter::drawImage(const TUiTabData& tab, const TRect& content)
                                  {haLeft, vaTop}};
     // Each alignment is the number of halves of the spare room that go before the image.
     const QPoint offset(spare.width() * byPosition[position][0] / 2, spare.height() * byPosition[position][1] / 2);
-    images->Draw(m_canvas, content.topLeft() + offset, tab.ShownImage(), tab.Enabled || tab.DisabledIndex != -1);
+    images->Draw(m_canvas, room.topLeft() + offset, tab.ShownImage(), tab.Enabled || tab.DisabledIndex != -1);
 
     if (position == ipBack || position == ipStretch)
         return content;
-    constexpr TSide sides[] = {sdLeft, sdTop, sdRight, sdBottom};
     const int taken = position == ipLeft || position == ipRight ? images->Width() : images->Height();
-    return ShrinkSides(content, taken + m_control.ImageMargin(), sides[position]);
+    return ShrinkSides(content, taken + m_control.ImageMargin(), *sides[position]);
 }
 
-TColor TabPainter::textColor(int index) const
+// The cases are tried in this order, so that a hot tab shows as hot even when it is the selected one.
+TUiTextStyle TabPainter::textStyle(int index) const
+{
+    const bool enabled = m_control.TabData()[index].Enabled;
+    if (enabled && isHot(index))
+        return tsHotTrack;
+    if (index == m_selected)
+        return tsSelected;
+    return enabled ? tsUnselected : tsDisabled;
+}
+
+TColor TabPainter::textColor(int index, TUiTextStyle style) const
 {
     const TUiTextColors colors = m_control.TextColors();
-    TUiTextStyle style = index == m_selected ? tsSelected : tsUnselected;
-    if (!m_control.TabData()[index].Enabled)
-        style = tsDisabled;
-    else if (isHot(index))
-        style = tsHotTrack;
     const TColor byStyle[] = {m_control.HotTrackStyle() == htsText ? hotColor() : colors.Selected, colors.Selected,
                               colors.Unselected, colors.Disabled};
 

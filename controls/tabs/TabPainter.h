@@ -14,8 +14,9 @@ private:
     void drawTab(int index);
     void drawTabBackground(int index, const TRect& rect);
     void drawTabContent(int index, const TRect& rect);
-    TRect drawImage(const TUiTabData& tab, const TRect& content);
-    TColor textColor(int index) const;
+    TRect drawImage(const TUiTabData& tab, const TRect& content, std::optional<TSide> closeSide);
+    TUiTextStyle textStyle(int index) const;
+    TColor textColor(int index, TUiTextStyle style) const;
     TColor hotColor() const;
     int textFormat() const;
     void drawCard(int row);

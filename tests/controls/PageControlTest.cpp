@@ -305,3 +305,59 @@ TEST_F(Pages, TheDropIndicatorInvertsWhatLiesBeneathAboveEverything)
         pages->ActivePage()->SetPageIndex(0);
     }
 }
+
+TEST_F(Pages, AHotTabCarriesTheHotBarEvenWhenSelected)
+{
+    showPages(2, R"(HotTrackStyle="htsTabBar" HotTrackColorSource="htcsHotTrackColorProp" HotTrackColor="clBlue")");
+    TUiTabColors colors;
+    colors.HighlightBar = clRed;
+    pages->SetTabColors(colors);
+    const auto bar = [&](int tab) {
+        const TRect rect = NormalizeRect(pages->GetTabRect(tab));
+        return pixel(*pages, rect.toQRect().center().x(), rect.Top + 2);
+    };
+    // The tab under the mouse, the bar of the selected tab, and whether the other one carries the hot bar.
+    const std::tuple<int, QColor, bool> cases[] = {{-1, Qt::red, false}, {0, Qt::blue, false}, {1, Qt::red, true}};
+    for (const auto& [hovered, selectedBar, otherIsHot] : cases) {
+        QTest::mouseMove(pages, hovered < 0 ? QPoint(200, 200) : middleOf(hovered));
+        ASSERT_EQ(pages->HotIndex(), hovered);
+        EXPECT_EQ(bar(0), selectedBar) << hovered;
+        EXPECT_EQ(bar(1) == Qt::blue, otherIsHot) << hovered;
+    }
+}
+
+TEST_F(Pages, TheCloseButtonInTheActiveTabTakesItsRoomFromTheTextOnly)
+{
+    showPages(2, R"(TabWidth="110")");
+    auto* images = new TImageList(&form);
+    images->SetWidth(8);
+    images->SetHeight(8);
+    QImage red(8, 8, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    images->Add(red);
+    pages->SetImages(images);
+    pages->Pages()[0]->SetImageIndex(0);
+    const auto image = [&] {
+        QApplication::processEvents();
+        const QImage shown = pages->grab().toImage();
+        QRect found;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x)
+                found |= shown.pixelColor(x, y) == Qt::red ? QRect(x, y, 1, 1) : QRect();
+        }
+        return found;
+    };
+    // Only an image at the button's end gives way to it.
+    const std::tuple<TUiTabSequence, TUiImagePosition, int> cases[] = {
+        {tsStandard, ipLeft, 0}, {tsReverse, ipLeft, 20}, {tsStandard, ipRight, -20},
+        {tsReverse, ipRight, 0}, {tsStandard, ipTop, 0},  {tsStandard, ipBack, 0}};
+    for (const auto& [sequence, position, shift] : cases) {
+        pages->SetTabSequence(sequence);
+        pages->SetImagePosition(position);
+        pages->SetShowCloseButtonOnActiveTab(false);
+        const QRect without = image();
+        ASSERT_FALSE(without.isEmpty());
+        pages->SetShowCloseButtonOnActiveTab(true);
+        EXPECT_EQ(image(), without.translated(shift, 0)) << sequence << " " << position;
+    }
+}
