@@ -142,10 +142,11 @@ void TUiPageControl::SelectNextPage(bool forward)
         SetActivePage(page);
 }
 
-void TUiPageControl::ShowControl(const TControl& control)
+void TUiPageControl::ShowControl(TControl& child)
 {
-    if (TUiTabSheet* page = pageHolding(&control.Widget()))
+    if (auto* page = dynamic_cast<TUiTabSheet*>(&child); page && page != m_activePage)
         SetActivePage(page);
+    TUiCustomTabControl::ShowControl(child);
 }
 
 void TUiPageControl::HideAllTabs()

@@ -36,8 +36,6 @@ public:
     /// Wraps around; null if there is no such page.
     TUiTabSheet* FindNextPage(const TUiTabSheet* current, bool forward, bool withTabOnly) const;
     void SelectNextPage(bool forward);
-    /// Activates the page that holds the control.
-    void ShowControl(const TControl& control);
     void HideAllTabs();
     void ShowAllTabs();
     void UpdateTabs();
@@ -51,6 +49,7 @@ protected:
     void CloseActiveTab() override;
     void MoveActiveTab(int newIndex) override;
 
+    void ShowControl(TControl& child) override;
     void Loaded() override;
     void ColorChanged() override;
     bool DialogKey(int key, Qt::KeyboardModifiers modifiers) override;

@@ -1,3 +1,4 @@
+#include "controls/edits/UiEdit.h"
 #include "controls/tabs/UiPageControl.h"
 #include "controls/tabs/UiTabButtons.h"
 #include "controls/tabs/UiTabDropIndicator.h"
@@ -359,5 +360,31 @@ TEST_F(Pages, TheCloseButtonInTheActiveTabTakesItsRoomFromTheTextOnly)
         ASSERT_FALSE(without.isEmpty());
         pages->SetShowCloseButtonOnActiveTab(true);
         EXPECT_EQ(image(), without.translated(shift, 0)) << sequence << " " << position;
+    }
+}
+
+TEST_F(Pages, FocusingOrShowingAControlOnAHiddenPageTurnsToThatPage)
+{
+    pages = &show<TUiPageControl>(R"(<TUiPageControl name="it" Align="alClient">
+                                        <TUiTabSheet name="a"/>
+                                        <TUiTabSheet name="b">
+                                          <TUiGroupBox name="group" Align="alClient">
+                                            <TUiEdit name="field"/>
+                                            <TUiEdit name="hidden" Visible="False"/>
+                                          </TUiGroupBox>
+                                        </TUiTabSheet>
+                                      </TUiPageControl>)");
+    auto& field = FindComponent<TUiEdit>(form, "field");
+    auto& hidden = FindComponent<TUiEdit>(form, "hidden");
+    const std::pair<std::function<void()>, std::function<bool()>> cases[] = {
+        {[&] { field.SetFocus(); }, [&] { return field.Focused(); }},
+        {[&] { hidden.Show(); }, [&] { return hidden.isVisible(); }},
+    };
+    for (const auto& [act, done] : cases) {
+        pages->SetActivePageIndex(0);
+        expectShown("a");
+        act();
+        expectShown("b");
+        EXPECT_TRUE(done());
     }
 }

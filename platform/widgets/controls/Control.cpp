@@ -122,6 +122,20 @@ void TControl::noteVisible(bool visible)
         site->DockNotification(*this);
 }
 
+void TControl::Show()
+{
+    if (TControl* parent = Parent())
+        parent->ShowControl(*this);
+    if (!m_visible)
+        SetVisible(true);
+}
+
+void TControl::ShowControl(TControl&)
+{
+    if (TControl* parent = Parent())
+        parent->ShowControl(*this);
+}
+
 void TControl::ShowWidget(bool visible)
 {
     // Without a parent, Qt would open a window of its own for the control.

@@ -46,6 +46,8 @@ public:
     virtual void SetEnabled(bool enabled);
     bool Visible() const { return m_visible; }
     virtual void SetVisible(bool visible);
+    /// Makes the control visible, and also what hides it from view: a page control turns to the page that holds it.
+    void Show();
 
     QString Caption() const { return m_caption; }
     void SetCaption(const QString& caption);
@@ -134,7 +136,7 @@ public:
     bool Focused() const { return m_widget.hasFocus(); }
     /// Whether the control and all above it, up to its window, are visible and enabled.
     bool CanFocus() const;
-    /// Takes the focus if it can.
+    /// Takes the focus if it can, once what hides it from view has shown it.
     void SetFocus();
     /// Gives the focus to the first tab stop inside.
     void SelectFirst();
@@ -192,6 +194,8 @@ protected:
     /// Shows `Color` and the font's colour on a widget that Qt paints.
     virtual void UpdatePalette();
     virtual void ShowWidget(bool visible);
+    /// Something inside this child is to be seen. Each control passes the request on to its parent.
+    virtual void ShowControl(TControl& child);
 
     virtual void ActionChange(const TActionChange& change);
     virtual bool HasClickHandler() const { return false; }

@@ -35,6 +35,8 @@ bool TControl::CanFocus() const
 
 void TControl::SetFocus()
 {
+    if (TControl* parent = Parent(); parent && m_visible && m_enabled)
+        parent->ShowControl(*this);
     if (CanFocus())
         m_widget.setFocus(Qt::OtherFocusReason);
 }
