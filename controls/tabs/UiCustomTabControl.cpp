@@ -303,6 +303,12 @@ void TUiCustomTabControl::SetTabWidth(int width)
     setSize(m_tabWidth, width);
 }
 
+void TUiCustomTabControl::SetImages(TImageList* images)
+{
+    if (images != m_images.get())
+        m_images.set(images);
+}
+
 void TUiCustomTabControl::SetRegionCacheSize(int size)
 {
     if (size == -1 || size > 0)

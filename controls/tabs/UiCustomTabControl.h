@@ -159,7 +159,7 @@ public:
     void SetUseGradients(bool on);
 
     TImageList* Images() const { return m_images.get(); }
-    void SetImages(TImageList* images) { m_images.set(images); }
+    void SetImages(TImageList* images);
     /// The depth of one row. A stored value stands only until the tabs have been measured.
     int FixedDimension() const { return Loading() ? m_storedFixedDimension : Layout().fixedDimension(); }
     void SetFixedDimension(int depth) { m_storedFixedDimension = depth; }

@@ -24,15 +24,19 @@ void TUiCustomTabControl::SetTabIndex(int index)
         m_tabIndex = index;
         return;
     }
+    bool scrolled = false;
     if (index < 0 || index >= m_tabData.size()) {
         m_tabIndex = -1;
     } else if (index == before || forced || CanChange(index)) {
         m_tabIndex = index;
-        Layout();
+        const int firstIndex = Layout().firstIndex(), row = m_layout.rowOf(index);
         m_layout.reveal(index);
-        m_regionCache.Clear();
+        scrolled = m_layout.firstIndex() != firstIndex || row != 0;
         TabSelected();
     }
+    if (m_tabIndex == before && !scrolled)
+        return;
+    m_regionCache.Clear();
     Realign();
     InvalidateTabs();
     if (m_tabIndex == before || m_tabIndex < 0)

@@ -191,6 +191,8 @@ QObjectList TUiPageControl::GetChildren() const
 
 void TUiPageControl::SetUseColoredTabs(bool on)
 {
+    if (on == UseColoredTabs())
+        return;
     TUiCustomTabControl::SetUseColoredTabs(on);
     ColorChanged();
 }

@@ -7,6 +7,20 @@
 
 #include <QTimer>
 
+/// Counts how often the control is painted.
+class TabPaints : public QObject {
+public:
+    explicit TabPaints(QWidget& control) { control.installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+
+    int count = 0;
+};
+
 class Pages : public ControlTest {
 protected:
     /// Pages named and captioned "a", "b" and so on.
@@ -387,4 +401,27 @@ TEST_F(Pages, FocusingOrShowingAControlOnAHiddenPageTurnsToThatPage)
         expectShown("b");
         EXPECT_TRUE(done());
     }
+}
+
+TEST_F(Pages, WritingAnyPropertyTheValueItHasDoesNothing)
+{
+    showPages(3);
+    TabPaints paints(*pages);
+    const QMetaObject& meta = *pages->metaObject();
+    for (int index = TUiCustomTabControl::staticMetaObject.propertyOffset(); index < meta.propertyCount(); ++index) {
+        const QMetaProperty property = meta.property(index);
+        QApplication::processEvents();
+        paints.count = 0;
+        property.write(pages, property.read(pages));
+        QApplication::processEvents();
+        EXPECT_EQ(paints.count, 0) << property.name();
+    }
+
+    // The frame and its shadow: no shadow without the full frame.
+    pages->SetShowFullFrame(false);
+    EXPECT_FALSE(pages->ShowShadow());
+    QApplication::processEvents();
+    EXPECT_GT(paints.count, 0);
+    pages->SetShowShadow(true);
+    EXPECT_TRUE(pages->ShowFullFrame());
 }
