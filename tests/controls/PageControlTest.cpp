@@ -425,3 +425,30 @@ TEST_F(Pages, WritingAnyPropertyTheValueItHasDoesNothing)
     pages->SetShowShadow(true);
     EXPECT_TRUE(pages->ShowFullFrame());
 }
+
+TEST_F(Pages, TheKeysFollowTheWayTheRowRuns)
+{
+    showPages(3);
+    pages->SetFocus();
+    // Left tabs run upwards and right ones downwards; a reversed row runs the other way.
+    const std::tuple<TUiTabOrientation, TUiTabSequence, Qt::Key, int, int> cases[] = {
+        {toLeft, tsStandard, Qt::Key_Up, 1, 2},      {toLeft, tsStandard, Qt::Key_Left, 1, 2},
+        {toLeft, tsStandard, Qt::Key_Down, 1, 0},    {toLeft, tsStandard, Qt::Key_Right, 1, 0},
+        {toLeft, tsStandard, Qt::Key_Up, 2, 0},      {toLeft, tsStandard, Qt::Key_Home, 0, 2},
+        {toLeft, tsStandard, Qt::Key_End, 2, 0},     {toLeft, tsReverse, Qt::Key_Up, 1, 0},
+        {toLeft, tsReverse, Qt::Key_Right, 1, 2},    {toLeft, tsReverse, Qt::Key_Home, 2, 0},
+        {toRight, tsStandard, Qt::Key_Down, 1, 2},   {toRight, tsStandard, Qt::Key_Up, 1, 0},
+        {toRight, tsStandard, Qt::Key_Left, 0, 2},   {toRight, tsStandard, Qt::Key_Home, 2, 0},
+        {toRight, tsStandard, Qt::Key_End, 0, 2},    {toRight, tsReverse, Qt::Key_Down, 1, 0},
+        {toRight, tsReverse, Qt::Key_Right, 1, 0},   {toRight, tsReverse, Qt::Key_Home, 0, 2},
+        {toTop, tsReverse, Qt::Key_Left, 1, 2},      {toTop, tsReverse, Qt::Key_End, 2, 0},
+        {toBottom, tsStandard, Qt::Key_Right, 1, 2}, {toBottom, tsStandard, Qt::Key_End, 0, 2},
+    };
+    for (const auto& [side, sequence, key, from, to] : cases) {
+        pages->SetTabOrientation(side);
+        pages->SetTabSequence(sequence);
+        pages->SetTabIndex(from);
+        pressKey(key);
+        EXPECT_EQ(pages->TabIndex(), to) << side << " " << sequence << " " << QTest::toString(key) << " from " << from;
+    }
+}
