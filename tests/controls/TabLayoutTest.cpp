@@ -1,8 +1,14 @@
 #include "controls/tabs/TabLayout.h"
+#include "controls/tabs/TabParts.h"
 #include "controls/tabs/TabTypes.h"
 #include "controls/tabs/UiTabRegionCache.h"
 #include "tests/support/Printers.h"
 #include <QRegion>
+
+static void PrintTo(const TRect& rect, std::ostream* out)
+{
+    *out << '(' << rect.Left << ", " << rect.Top << ", " << rect.Right << ", " << rect.Bottom << ')';
+}
 
 TEST(TabLayout, PlacesSlantedTabsOnEverySide)
 {
@@ -93,6 +99,144 @@ TEST(TabLayout, KeepsTheTextOfRowsBehindClearOfTheFrontRow)
             EXPECT_TRUE(layout.rowOf(tab) == 0 || !front.intersects(room))
                 << "arrangement " << arrangement << " tab " << tab;
         }
+    }
+}
+
+TEST(TabLayout, GivesEachRowItsCard)
+{
+    // Six tabs of 84 by 19 make two rows in 300 by 300; the tab area is 33 deep, each row behind 14 further out.
+    const std::tuple<TUiTabOrientation, bool, bool, TRect, TRect> cases[] = {
+        {toTop, false, true, {0, 33, 294, 299}, {5, 19, 299, 285}},
+        {toTop, true, true, {5, 33, 299, 299}, {0, 19, 294, 285}},
+        {toBottom, false, true, {0, 0, 294, 266}, {5, 14, 299, 280}},
+        {toBottom, true, true, {5, 0, 299, 266}, {0, 14, 294, 280}},
+        {toLeft, false, true, {33, 5, 299, 299}, {19, 0, 285, 294}},
+        {toLeft, true, true, {33, 0, 299, 294}, {19, 5, 285, 299}},
+        {toRight, false, true, {0, 0, 266, 294}, {14, 5, 280, 299}},
+        {toRight, true, true, {0, 5, 266, 299}, {14, 0, 280, 294}},
+        // A bare strip of tabs fills the control, and only the card's edge along the tabs lies inside it.
+        {toTop, false, false, {-3, 299, 302, 302}, {-3, 285, 302, 302}},
+        {toLeft, false, false, {299, -3, 302, 302}, {285, -3, 302, 302}},
+    };
+    for (const auto& [side, reverse, card, front, behind] : cases) {
+        const bool vertical = side == toLeft || side == toRight;
+        const QSize content = vertical ? QSize(13, 60) : QSize(60, 13);
+        const TabLayout layout({.size = {300, 300},
+                                .side = side,
+                                .reverse = reverse,
+                                .verticalText = vertical,
+                                .multiLine = true,
+                                .showCard = card},
+                               QList<std::optional<QSize>>(6, content));
+        ASSERT_EQ(layout.rowCount(), 2) << side;
+        ASSERT_EQ(layout.fixedDimension(), 19) << side;
+        EXPECT_EQ(layout.cardRect(0), front) << side << reverse << card;
+        EXPECT_EQ(layout.cardRect(1), behind) << side << reverse << card;
+    }
+}
+
+TEST(TabLayout, GivesTheChildrenTheCardWithinItsFrame)
+{
+    // One row 25 deep in 300 by 300.
+    struct Case {
+        TUiTabOrientation side;
+        bool cardFrame, fullFrame, shadow;
+        TRect content;
+    };
+    const Case cases[] = {
+        {toTop, true, true, true, {1, 26, 297, 297}},     {toTop, true, true, false, {1, 26, 299, 299}},
+        {toTop, true, false, false, {0, 26, 300, 300}},   {toLeft, true, false, false, {25, 0, 300, 300}},
+        {toLeft, false, false, false, {24, 0, 300, 300}}, {toBottom, false, false, false, {0, 0, 300, 276}},
+        {toRight, false, false, false, {0, 0, 276, 300}}, {toRight, false, true, false, {0, 0, 275, 300}},
+    };
+    for (const Case& c : cases) {
+        const TabLayout layout({.size = {300, 300},
+                                .side = c.side,
+                                .showCardFrame = c.cardFrame,
+                                .showFullFrame = c.fullFrame,
+                                .showShadow = c.shadow},
+                               {QSize(19, 19), QSize(19, 19)});
+        ASSERT_EQ(layout.fixedDimension(), 25);
+        EXPECT_EQ(layout.contentRect(), c.content) << c.side << c.cardFrame << c.fullFrame << c.shadow;
+    }
+    EXPECT_EQ(TabLayout({.size = {300, 300}, .showCard = false}, {QSize(19, 19)}).contentRect(),
+              (TRect{-2, -2, -1, -1}));
+}
+
+TEST(TabLayout, PlacesTheButtonsAndTheScrollerAtTheEndOfTheRow)
+{
+    // Ten tabs do not fit, so the scroller shows. The buttons are 17 by 17 beside text along the row, 15 by 15 beside
+    // turned text, and the scroller is two of them long less one.
+    const std::tuple<TUiTabOrientation, bool, QPoint, QPoint, QPoint> cases[] = {
+        {toTop, false, {279, 0}, {260, 0}, {225, 0}},
+        {toTop, true, {0, 0}, {19, 0}, {38, 0}},
+        {toBottom, false, {283, 182}, {264, 182}, {229, 182}},
+        {toBottom, true, {0, 182}, {19, 182}, {38, 182}},
+        {toLeft, false, {2, 0}, {2, 17}, {2, 34}},
+        {toLeft, true, {2, 185}, {2, 168}, {2, 137}},
+        {toRight, false, {282, 185}, {282, 168}, {282, 137}},
+        {toRight, true, {282, 0}, {282, 17}, {282, 34}},
+    };
+    for (const auto& [side, reverse, close, menu, scroller] : cases) {
+        const bool vertical = side == toLeft || side == toRight;
+        const TabLayout layout({.size = {300, 200},
+                                .side = side,
+                                .reverse = reverse,
+                                .verticalText = vertical,
+                                .closeButton = true,
+                                .menuButton = true},
+                               QList<std::optional<QSize>>(10, vertical ? QSize(13, 60) : QSize(60, 13)));
+        ASSERT_TRUE(layout.scrollMode()) << side;
+        const int button = vertical ? 15 : 17;
+        const QSize scrollerSize = vertical ? QSize(button, 2 * button - 1) : QSize(2 * button - 1, button);
+        EXPECT_EQ(layout.closeButtonRect(), TRect::fromSize(close.x(), close.y(), button, button)) << side << reverse;
+        EXPECT_EQ(layout.menuButtonRect(), TRect::fromSize(menu.x(), menu.y(), button, button)) << side << reverse;
+        EXPECT_EQ(layout.scrollerRect(),
+                  TRect::fromSize(scroller.x(), scroller.y(), scrollerSize.width(), scrollerSize.height()))
+            << side << reverse;
+    }
+}
+
+TEST(TabLayout, LeavesRoomInsideEachShapeOfTab)
+{
+    // A tab 100 long and 19 deep; its slant is 9, or 19 for two slants; corners are cut by 6.
+    const TRect level{10, 20, 110, 39}, upright{20, 10, 39, 110};
+    struct Case {
+        TUiTabStyle style;
+        TUiTabOrientation side;
+        bool verticalText;
+        TRect content;
+    };
+    const Case cases[] = {
+        {tsSingleSlant, toTop, false, {14, 23, 92, 38}},
+        {tsSingleSlant, toBottom, false, {14, 22, 92, 37}},
+        {tsSingleSlant, toRight, true, {22, 14, 37, 92}},
+        {tsDoubleSlant, toLeft, true, {23, 29, 38, 95}},
+        {tsDoubleSlant, toRight, true, {22, 29, 37, 95}},
+        {tsCutCorner, toTop, false, {19, 24, 101, 38}},
+        {tsCutCorner, toBottom, false, {19, 22, 101, 36}},
+        {tsCutCorner, toTop, true, {14, 30, 106, 38}},
+        {tsCutCorner, toLeft, true, {26, 19, 38, 101}},
+        {tsCutCorner, toRight, true, {22, 19, 34, 101}},
+        {tsCutCorner, toLeft, false, {32, 14, 38, 106}},
+        {tsBackSlant, toTop, false, {28, 23, 106, 38}},
+        {tsBackSlant, toBottom, false, {28, 20, 106, 35}},
+        {tsBackSlant, toRight, true, {22, 28, 37, 106}},
+        // Where the room would not hold what the layout measured, or would reach under the slant of the neighbour
+        // that lies over the tab's start, it is moved and widened to fit.
+        {tsSingleSlant, toLeft, true, {23, 28, 38, 106}},
+        {tsBackSlant, toLeft, true, {23, 14, 38, 92}},
+        {tsDoubleSlant, toTop, false, {27, 23, 95, 38}},
+        {tsDoubleSlant, toBottom, false, {27, 22, 95, 37}},
+        {tsRoundCorners, toTop, false, {12, 22, 108, 37}},
+        {tsSquareCorners, toBottom, false, {12, 22, 108, 37}},
+        {tsRoundCorners, toLeft, true, {22, 12, 37, 108}},
+    };
+    for (const Case& c : cases) {
+        const TabSettings settings{.size = {}, .style = c.style, .side = c.side, .verticalText = c.verticalText};
+        const TRect tab = settings.horizontal() ? level : upright;
+        EXPECT_EQ(tabContentRect(settings, tab, false, 0), c.content) << c.style << " " << c.side << c.verticalText;
+        EXPECT_EQ(tabContentRect(settings, tab, true, 0), c.content.inflated(-1)) << c.style << " " << c.side;
     }
 }
 
