@@ -275,9 +275,16 @@ TEST_F(Pages, TheTabButtonsRaiseTheMouseEventsOfEveryControl)
     EXPECT_EQ(buttons.size() - pages->PageCount(), 4);
 }
 
-TEST_F(Pages, TheDropIndicatorInvertsWhatLiesBeneathAboveEverything)
+TEST_F(Pages, TheDropIndicatorInvertsWhatLiesBeneathAboveTheChildrenAndPastTheEdge)
 {
     showPages(3, R"(AllowTabDragging="True" HotTrack="False")", R"(Left="20" Top="20" Width="350" Height="260")");
+    // A child over the whole control, which lets the mouse through.
+    QWidget cover(pages);
+    cover.setAttribute(Qt::WA_TransparentForMouseEvents);
+    cover.setAutoFillBackground(true);
+    cover.setPalette(QPalette(Qt::yellow));
+    cover.setGeometry(pages->rect());
+    cover.show();
     // Points of the mark's picture that are black, and one on the arrowhead between them.
     const std::tuple<TUiTabOrientation, QPoint, QPoint, QPoint> sides[] = {{toTop, {0, 7}, {14, 7}, {7, 1}},
                                                                            {toLeft, {7, 1}, {7, 13}, {1, 7}},
