@@ -414,6 +414,9 @@ TEST_F(Pages, WritingAnyPropertyTheValueItHasDoesNothing)
 {
     showPages(3);
     TabPaints paints(*pages);
+    // Once what was shown first has been painted.
+    pages->update();
+    ASSERT_TRUE(waitUntil([&] { return paints.count > 0; }));
     const QMetaObject& meta = *pages->metaObject();
     for (int index = TUiCustomTabControl::staticMetaObject.propertyOffset(); index < meta.propertyCount(); ++index) {
         const QMetaProperty property = meta.property(index);
@@ -427,8 +430,7 @@ TEST_F(Pages, WritingAnyPropertyTheValueItHasDoesNothing)
     // The frame and its shadow: no shadow without the full frame.
     pages->SetShowFullFrame(false);
     EXPECT_FALSE(pages->ShowShadow());
-    QApplication::processEvents();
-    EXPECT_GT(paints.count, 0);
+    EXPECT_TRUE(waitUntil([&] { return paints.count > 0; }));
     pages->SetShowShadow(true);
     EXPECT_TRUE(pages->ShowFullFrame());
 }
