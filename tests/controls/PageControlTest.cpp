@@ -5,6 +5,7 @@
 #include "platform/widgets/menus/Menu.h"
 #include "tests/controls/ControlTest.h"
 
+#include <QKeySequence>
 #include <QTimer>
 
 /// Counts how often the control is painted.
@@ -458,6 +459,7 @@ TEST_F(Pages, TheKeysFollowTheWayTheRowRuns)
         pages->SetTabSequence(sequence);
         pages->SetTabIndex(from);
         pressKey(key);
-        EXPECT_EQ(pages->TabIndex(), to) << side << " " << sequence << " " << QTest::toString(key) << " from " << from;
+        EXPECT_EQ(pages->TabIndex(), to) << side << " " << sequence << " " << QKeySequence(key).toString().toStdString()
+                                         << " from " << from;
     }
 }
