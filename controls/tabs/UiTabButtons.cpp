@@ -69,6 +69,18 @@ void TUiTabButton::MouseUp(const TMouse& mouse)
         Act();
 }
 
+void TUiTabButton::MouseEnter()
+{
+    TGraphicControl::MouseEnter();
+    update();
+}
+
+void TUiTabButton::MouseLeave()
+{
+    TGraphicControl::MouseLeave();
+    update();
+}
+
 TUiTabScroller::TUiTabScroller(TUiCustomTabControl& tabs)
     : TUiTabButton(tabs)
 {

@@ -31,8 +31,8 @@ protected:
     void MouseDown(const TMouse& mouse) override;
     void MouseMove(const TMouse& mouse) override;
     void MouseUp(const TMouse& mouse) override;
-    void MouseEnter() override { update(); }
-    void MouseLeave() override { update(); }
+    void MouseEnter() override;
+    void MouseLeave() override;
 
     TUiCustomTabControl& m_tabs;
     bool m_down = false;

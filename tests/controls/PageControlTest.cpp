@@ -263,15 +263,22 @@ TEST_F(Pages, TheTabButtonsRaiseTheMouseEventsOfEveryControl)
         if (qobject_cast<TUiTabSheet*>(button))
             continue;
         events.clear();
+        record(*button, &TCustomControl::OnMouseEnter, "enter");
         record(*button, &TCustomControl::OnMouseDown, "down");
         record(*button, &TCustomControl::OnMouseUp, "up");
+        record(*button, &TCustomControl::OnMouseLeave, "leave");
+        const QPoint middle = button->rect().center();
+        QEnterEvent enter(middle, button->mapTo(button->window(), middle), button->mapToGlobal(middle));
+        QApplication::sendEvent(button, &enter);
         // The menu button drops its menu on release.
         QTimer::singleShot(0, [] {
             if (QWidget* menu = QApplication::activePopupWidget())
                 menu->close();
         });
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-        EXPECT_EQ(events, (QStringList{"down", "up"})) << button->metaObject()->className();
+        QTest::mouseClick(button, Qt::LeftButton, {}, middle);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(button, &leave);
+        EXPECT_EQ(events, (QStringList{"enter", "down", "up", "leave"})) << button->metaObject()->className();
     }
     EXPECT_EQ(buttons.size() - pages->PageCount(), 4);
 }
