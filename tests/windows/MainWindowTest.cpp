@@ -103,12 +103,17 @@ TEST_F(MainWindow, AFailedSendKeepsTheMessage)
     startWith({"work"});
     typeText("hello");
     addRecipient("Bob");
+    addRecipient("Anna");
     gatewayScript().on("sendSms", [] { throw Exception("No credit."); });
     user.expectMessage("Error while sending the sms:\r\nNo credit.");
     click("btn_send");
 
+    // Contacts deleted after they were listed leave lines that name nobody.
     TBCContactManager::getInstance().removeContact("Bob");
-    user.expectMessage("Unknown contact or invalid phone number.");
+    user.expectMessage("Unknown contact or invalid phone number: \"Bob\".");
+    click("btn_send");
+    TBCContactManager::getInstance().removeContact("Anna");
+    user.expectMessage("Unknown contacts or invalid phone numbers: \"Bob\", \"Anna\".");
     click("btn_send");
     EXPECT_EQ(gatewayScript().count("sendSms"), 1);
     EXPECT_EQ(get<TUiMemo>("msg").Text(), "hello");
