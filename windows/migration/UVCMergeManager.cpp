@@ -33,7 +33,7 @@ TVCMergeManager::TVCMergeManager()
     , m_oldFolders{executableFolder(), applicationDataFolder() + "/brindleworkshops/Quillpost/"}
 {
     connect(this, &TForm::OnShow, this, &TVCMergeManager::FormShow);
-    connect(this, &TForm::OnCloseQuery, this, [this](bool& canClose) { canClose = !m_moving; });
+    connect(this, &TForm::OnCloseQuery, this, &TVCMergeManager::FormCloseQuery);
     connect(&timer, &TTimer::OnTimer, this, &TVCMergeManager::merge);
 }
 

@@ -20,6 +20,8 @@ public:
 
 private:
     void FormShow();
+    /// Not while the files are being moved.
+    void FormCloseQuery(bool& canClose) { canClose = !m_moving; }
     void merge();
     void moveOldFolders(int line);
     /// Replaces the entry of that index, or adds one for -1, and returns its index. A negative percentage is not shown.
