@@ -19,6 +19,7 @@ public:
     bool needsMerge() const;
 
 private:
+    void FormCreate();
     void FormShow();
     /// Not while the files are being moved.
     void FormCloseQuery(bool& canClose) { canClose = !m_moving; }
@@ -34,7 +35,8 @@ private:
     TUiButton& btn_close = component("btn_close");
     TTimer& timer = component("timer");
 
-    const QStringList m_oldFolders;
+    /// Where earlier releases kept their settings, in the order in which they are moved.
+    QStringList m_oldFolders;
     QStringList m_entries;
     bool m_moving = false;
 };
