@@ -60,7 +60,7 @@ void TVCSending::FormCloseQuery(bool& canClose)
         btn_abortClick();
 }
 
-// The window waits for the sending thread before it goes, so this may wait for the main thread's answer.
+// Only while the window is there: it waits for the sending thread before it goes, and later calls stop at the mailbox.
 int TVCSending::onMessageDialog(const TMailbox& mailbox, const QString& message, const QString& caption,
                                 TMsgDlgType type, TMsgDlgButtons buttons, const QStringList& captions)
 {
