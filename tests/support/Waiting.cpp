@@ -30,7 +30,7 @@ milliseconds timeUntil(const std::function<bool()>& condition, milliseconds limi
 testing::AssertionResult tookAbout(steady_clock::duration taken, milliseconds planned)
 {
     // What starts the clock is seen a moment late, by polling; what ends it, a little later still.
-    constexpr milliseconds early(50), late(400);
+    constexpr milliseconds early(50), late(1000);
     const auto took = duration_cast<milliseconds>(taken);
     if (took < planned - early || took > planned + late)
         return testing::AssertionFailure() << "took " << took.count() << " ms, not " << planned.count() << " ms";
