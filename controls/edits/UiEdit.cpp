@@ -127,12 +127,6 @@ void TUiCustomEdit::ValidateEdit()
     throw EMaskError(message.isEmpty() ? "Invalid input value." : message);
 }
 
-void TUiCustomEdit::InvalidKeyPressed() const
-{
-    if (m_beepOnInvalidKey)
-        QApplication::beep();
-}
-
 void TUiCustomEdit::UpdateTextHint()
 {
     const bool shows = IsWindowsVersion(5) && ThemesEnabled() && (m_textHintVisibleOnFocus || !hasFocus());

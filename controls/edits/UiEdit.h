@@ -2,6 +2,7 @@
 
 #include "controls/common/EditTypes.h"
 #include "controls/common/UiFramed.h"
+#include "controls/common/UiInvalidKeyBeep.h"
 #include "platform/system/Exception.h"
 
 #include <QLineEdit>
@@ -13,7 +14,7 @@ public:
 };
 
 /// The framed single-line edit, with a text hint and, for its descendants, a drop-down button.
-class TUiCustomEdit : public TUiFramed<QLineEdit> {
+class TUiCustomEdit : public TUiFramed<QLineEdit>, public TUiInvalidKeyBeep {
     Q_OBJECT
     PUBLISH_FRAMING
     PUBLISH_READ_ONLY
@@ -62,8 +63,6 @@ public:
     void SetTextHint(const QString& hint);
     bool TextHintVisibleOnFocus() const { return m_textHintVisibleOnFocus; }
     void SetTextHintVisibleOnFocus(bool on);
-    bool BeepOnInvalidKey() const { return m_beepOnInvalidKey; }
-    void SetBeepOnInvalidKey(bool on) { m_beepOnInvalidKey = on; }
     bool FlatButtons() const { return m_flatButtons; }
     void SetFlatButtons(bool on);
     TColor FlatButtonColor() const { return m_flatButtonColor; }
@@ -83,7 +82,6 @@ Q_SIGNALS:
 protected:
     virtual void Change() { Q_EMIT OnChange(); }
     virtual void DropDown() { Q_EMIT OnDropDown(); }
-    void InvalidKeyPressed() const;
 
     void RepaintFrame() override { update(); }
     bool CanAutoSize(QSize& size) const override;
@@ -116,7 +114,6 @@ private:
     bool m_tabOnEnter = false;
     QString m_textHint;
     bool m_textHintVisibleOnFocus = false;
-    bool m_beepOnInvalidKey = true;
     bool m_flatButtons = false;
     TColor m_flatButtonColor = clBtnFace;
     bool m_buttonRequested = false;

@@ -2,6 +2,7 @@
 
 #include "controls/common/EditTypes.h"
 #include "controls/common/UiFramed.h"
+#include "controls/common/UiInvalidKeyBeep.h"
 #include "controls/lists/ItemSearch.h"
 #include "platform/widgets/menus/MenuItem.h"
 
@@ -18,7 +19,7 @@ Q_ENUM_NS(TComboBoxStyle)
 } // namespace UiComboBoxTypes
 
 /// The framed combo box. With an edit field it completes what is typed; without one it searches its items.
-class TUiCustomComboBox : public TUiFramed<QComboBox> {
+class TUiCustomComboBox : public TUiFramed<QComboBox>, public TUiInvalidKeyBeep {
     Q_OBJECT
     PUBLISH_FRAMING
     PUBLISH_READ_ONLY
@@ -63,8 +64,6 @@ public:
     void SetAutoCloseUp(bool on) { m_autoCloseUp = on; }
     bool AutoDropDown() const { return m_autoDropDown; }
     void SetAutoDropDown(bool on) { m_autoDropDown = on; }
-    bool BeepOnInvalidKey() const { return m_beepOnInvalidKey; }
-    void SetBeepOnInvalidKey(bool on) { m_beepOnInvalidKey = on; }
     TEditCharCase CharCase() const { return m_charCase; }
     void SetCharCase(TEditCharCase charCase);
     /// 0 or less fits the widest item.
@@ -143,7 +142,6 @@ private:
     void select(int index);
     void useItemDelegate(QAbstractItemView& list);
 
-    void InvalidKeyPressed() const;
     void raiseKeyPress(char32_t& character);
     void searchList(char32_t& character);
     void SelectFromSearch(const QString& text, char32_t character);
@@ -162,7 +160,6 @@ private:
     bool m_autoComplete = true;
     bool m_autoCloseUp = false;
     bool m_autoDropDown = false;
-    bool m_beepOnInvalidKey = true;
     TEditCharCase m_charCase = ecNormal;
     int m_dropDownWidth = 0;
     bool m_flatButtons = false;

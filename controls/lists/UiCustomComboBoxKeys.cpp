@@ -12,12 +12,6 @@ constexpr char32_t escapeCharacter = 27;
 
 } // namespace
 
-void TUiCustomComboBox::InvalidKeyPressed() const
-{
-    if (m_beepOnInvalidKey)
-        QApplication::beep();
-}
-
 void TUiCustomComboBox::KeyDown(int& key, Qt::KeyboardModifiers modifiers)
 {
     if (key == Qt::Key_Escape || isNavigationKey(key))

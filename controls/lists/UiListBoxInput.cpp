@@ -28,7 +28,7 @@ void TUiCustomListBox::KeyPress(char32_t& character)
     } else if (typed == U'\x1B') {
         SetItemIndex(-1);
     } else if (typed == U'\b' && m_search.text.isEmpty()) {
-        invalidKeyPressed();
+        InvalidKeyPressed();
         TUiFramedView::KeyPress(typed);
     } else if (typed == U'\r') {
         TUiFramedView::KeyPress(typed);
@@ -50,17 +50,11 @@ void TUiCustomListBox::DefaultKeyPress(QKeyEvent* event)
         Click();
 }
 
-void TUiCustomListBox::invalidKeyPressed() const
-{
-    if (m_beepOnInvalidKey)
-        QApplication::beep();
-}
-
 void TUiCustomListBox::search(const QString& text, char32_t character)
 {
     const int index = FindClosest(text);
     if (index < 0)
-        return invalidKeyPressed();
+        return InvalidKeyPressed();
     if (currentItem())
         currentItem()->setSelected(false);
     setCurrentRow(index, QItemSelectionModel::Select);
