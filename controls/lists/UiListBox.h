@@ -138,7 +138,9 @@ protected:
     void DefaultKeyPress(QKeyEvent* event) override;
     void MouseDown(const TMouse& mouse) override;
     void MouseMove(const TMouse& mouse) override;
+    void MouseEnter() override;
     void MouseLeave() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool isVirtual() const { return m_style >= lbVirtual; }
@@ -156,6 +158,8 @@ private:
 
     void search(const QString& text, char32_t character);
     void showItemHint(QPoint position);
+    void hideItemHint();
+    bool isOnItemHint(QPoint screenPosition) const;
 
     TListBoxStyle m_style = lbStandard;
     bool m_sorted = false;
@@ -178,6 +182,8 @@ private:
     bool m_useGradients = true;
     SearchText m_search;
     QPointer<THintWindow> m_hintWindow;
+    /// The mouse has gone from the list onto the item's hint, and so is still over the list.
+    bool m_mouseOnHint = false;
 };
 
 class TUiListBox : public TUiCustomListBox {

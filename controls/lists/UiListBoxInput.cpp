@@ -2,6 +2,7 @@
 #include "controls/lists/UiListBox.h"
 #include "platform/widgets/forms/Application.h"
 
+#include <QCursor>
 #include <QScreen>
 
 void TUiCustomListBox::KeyDown(int& key, Qt::KeyboardModifiers modifiers)
@@ -77,11 +78,56 @@ void TUiCustomListBox::MouseMove(const TMouse& mouse)
         showItemHint(mouse.position);
 }
 
+// The hint lies over the item, so that on X its appearing takes the mouse from the list. To the list's users the mouse
+// stays until it leaves the hint as well.
+void TUiCustomListBox::MouseEnter()
+{
+    if (std::exchange(m_mouseOnHint, false))
+        return;
+    TUiFramedView::MouseEnter();
+    if (m_showItemHints)
+        showItemHint(viewport()->mapFromGlobal(QCursor::pos()));
+}
+
 void TUiCustomListBox::MouseLeave()
 {
+    if (isOnItemHint(QCursor::pos())) {
+        m_mouseOnHint = true;
+        return;
+    }
     TUiFramedView::MouseLeave();
+    hideItemHint();
+}
+
+bool TUiCustomListBox::isOnItemHint(QPoint screenPosition) const
+{
+    return m_hintWindow && m_hintWindow->isVisible() && m_hintWindow->geometry().contains(screenPosition);
+}
+
+void TUiCustomListBox::hideItemHint()
+{
     if (m_hintWindow)
         m_hintWindow->ReleaseHandle();
+}
+
+bool TUiCustomListBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_hintWindow || !m_mouseOnHint)
+        return TUiFramedView::eventFilter(watched, event);
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Leave && !viewport()->rect().contains(viewport()->mapFromGlobal(QCursor::pos()))) {
+        m_mouseOnHint = false;
+        TUiFramedView::MouseLeave();
+        hideItemHint();
+    }
+    if (type < QEvent::MouseButtonPress || type > QEvent::MouseMove)
+        return false;
+    // The mouse goes through the hint to the item under it.
+    const auto& mouse = static_cast<const QMouseEvent&>(*event);
+    QMouseEvent passed(type, viewport()->mapFromGlobal(mouse.globalPosition()), mouse.globalPosition(), mouse.button(),
+                       mouse.buttons(), mouse.modifiers());
+    QCoreApplication::sendEvent(viewport(), &passed);
+    return true;
 }
 
 void TUiCustomListBox::showItemHint(QPoint position)
@@ -89,16 +135,12 @@ void TUiCustomListBox::showItemHint(QPoint position)
     const QModelIndex under = indexAt(position);
     const QString text = displayText(under.row()).replace(u'\t', QString(8, u' '));
     const bool clipped = TextWidth(Font(), text) + 2 > viewport()->width() - m_ownerDrawIndent;
-    if (!under.isValid() || !clipped || Designing() || !QApplication::activeWindow()) {
-        if (m_hintWindow)
-            m_hintWindow->ReleaseHandle();
-        return;
-    }
+    if (!under.isValid() || !clipped || Designing() || !QApplication::activeWindow())
+        return hideItemHint();
     if (!m_hintWindow) {
         m_hintWindow = new THintWindow(this);
         m_hintWindow->SetColor(Application().Hints().HintColor);
-        // It lies under the mouse, which is to go on reaching the list.
-        m_hintWindow->setWindowFlag(Qt::WindowTransparentForInput);
+        m_hintWindow->installEventFilter(this);
     }
     m_hintWindow->SetFont(Font());
     const TRect size = m_hintWindow->CalcHintRect(screen()->size().width(), text);

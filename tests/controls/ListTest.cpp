@@ -285,3 +285,78 @@ TEST_F(Lists, GridSelectsRowsBelowItsHeader)
     grid.SetRowCount(2);
     EXPECT_EQ(grid.Row(), 1);
 }
+
+namespace {
+
+/// Calls the function with each event of that type that reaches one of the watched objects.
+class EventWatch : public QObject {
+public:
+    void on(QObject& watched, QEvent::Type type, std::function<void(QEvent&)> heard)
+    {
+        m_heard.push_back({&watched, type, std::move(heard)});
+        watched.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        for (const auto& [object, type, heard] : m_heard) {
+            if (object == watched && event->type() == type)
+                heard(*event);
+        }
+        return false;
+    }
+
+private:
+    struct Watched {
+        QObject* object;
+        QEvent::Type type;
+        std::function<void(QEvent&)> heard;
+    };
+    std::vector<Watched> m_heard;
+};
+
+} // namespace
+
+/// On an X server with a window manager, where a window that appears under the mouse takes it from the one below.
+using ItemHintsOnADesktop = ControlTest;
+
+TEST_F(ItemHintsOnADesktop, StayWhileTheMouseIsOverTheItemAndGoWhenItLeaves)
+{
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "The off-screen platform sends no Enter or Leave.";
+    auto& list = show<TUiListBox>(R"(<TUiListBox name="it" Width="90" Height="90"
+        Items="A recipient with a long name&#10;Bob"/>)");
+
+    QWidget& items = *list.viewport();
+    QPoint lastMove;
+    int hides = 0;
+    EventWatch spy;
+    spy.on(items, QEvent::MouseMove, [&](QEvent& event) { lastMove = static_cast<QMouseEvent&>(event).pos(); });
+    const auto moveTo = [&](QPoint position) {
+        QCursor::setPos(items.mapToGlobal(position));
+        return waitUntil([&] { return lastMove == position; });
+    };
+    const auto hint = [&]() -> THintWindow* {
+        const auto hints = list.findChildren<THintWindow*>();
+        return hints.isEmpty() || !hints.first()->isVisible() ? nullptr : hints.first();
+    };
+
+    const QPoint longItem = list.visualRect(list.model()->index(0, 0)).center();
+    ASSERT_TRUE(moveTo(longItem));
+    ASSERT_TRUE(waitUntil([&] { return hint() != nullptr; }));
+    spy.on(*hint(), QEvent::Hide, [&](QEvent&) { ++hides; });
+    for (int step = 1; step <= 3; ++step) {
+        ASSERT_TRUE(moveTo(longItem + QPoint(step, 0)));
+        EXPECT_NE(hint(), nullptr) << "after " << step << " moves";
+    }
+    EXPECT_EQ(hides, 0);
+
+    ASSERT_TRUE(moveTo(list.visualRect(list.model()->index(1, 0)).center()));
+    EXPECT_EQ(hint(), nullptr) << "Bob fits";
+    ASSERT_TRUE(moveTo(longItem));
+    ASSERT_TRUE(waitUntil([&] { return hint() != nullptr; }));
+    ASSERT_TRUE(moveTo(longItem + QPoint(1, 0)));
+    QCursor::setPos(form.mapToGlobal(QPoint(300, 250)));
+    EXPECT_TRUE(waitUntil([&] { return hint() == nullptr; })) << "the mouse has left the list";
+}
