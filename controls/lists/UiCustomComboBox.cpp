@@ -130,7 +130,14 @@ void TUiCustomComboBox::updateStyle()
         if (lineEdit()) {
             setCompleter(nullptr);
             lineEdit()->installEventFilter(this);
-            connect(lineEdit(), &QLineEdit::textEdited, this, [this] { guarded([this] { Change(); }); });
+            connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+                guarded([this] {
+                    Change();
+                    // The field's menu pastes and cuts, and what is dropped on it is pasted.
+                    if (!m_editingByKey && m_autoComplete && m_allowEdit)
+                        completeChangedField(0);
+                });
+            });
         }
     }
     static_cast<QListView*>(view())->setUniformItemSizes(m_style != csOwnerDrawVariable);

@@ -145,7 +145,10 @@ private:
     void raiseKeyPress(char32_t& character);
     void searchList(char32_t& character);
     void SelectFromSearch(const QString& text, char32_t character);
+    void refuse(char32_t& character);
     void completeTyped(char32_t& character);
+    /// After the field was changed other than by typing: by a paste, say.
+    void completeChangedField(char32_t character);
     void completeErased(char32_t& character);
     bool CompleteFromSearch(const QString& text, char32_t character);
     std::pair<QString, QString> textAroundCaret() const;
@@ -171,6 +174,7 @@ private:
     bool m_readOnly = false;
     bool m_droppedDown = false;
     bool m_selectionPending = false;
+    bool m_editingByKey = false;
     SearchText m_search;
     QPointer<QListView> m_simpleList;
 };

@@ -6,6 +6,8 @@
 #include "platform/widgets/hints/HintWindow.h"
 #include "tests/controls/ControlTest.h"
 
+#include <QClipboard>
+
 using Lists = ControlTest;
 
 TEST_F(Lists, ComboBoxCompletesWhatIsTyped)
@@ -359,4 +361,65 @@ TEST_F(ItemHintsOnADesktop, StayWhileTheMouseIsOverTheItemAndGoWhenItLeaves)
     ASSERT_TRUE(moveTo(longItem + QPoint(1, 0)));
     QCursor::setPos(form.mapToGlobal(QPoint(300, 250)));
     EXPECT_TRUE(waitUntil([&] { return hint() == nullptr; })) << "the mouse has left the list";
+}
+
+TEST_F(Lists, BackspaceAfterChoosingByTheArrowsDeletesInsteadOfCompleting)
+{
+    auto& box = show<TUiComboBox>(R"(<TUiComboBox name="it" Sorted="True" Items="Bob&#10;Anna&#10;Andreas"/>)");
+    typeText("a");
+    EXPECT_EQ(box.Text(), "Andreas");
+    pressKey(Qt::Key_Down);
+    ASSERT_EQ(box.Text(), "Anna");
+    pressKey(Qt::Key_Backspace);
+    pressKey(Qt::Key_Backspace);
+    EXPECT_EQ(box.Text(), "An");
+    EXPECT_FALSE(box.lineEdit()->hasSelectedText());
+}
+
+TEST_F(Lists, ABoxFullToItsMaximumLengthRefusesAKeyWithOrWithoutCompletion)
+{
+    show<TUiComboBox>(R"(<TUiComboBox name="it" MaxLength="3" Items="Abcd"/>
+        <TUiComboBox name="plain" Top="30" MaxLength="3" Items="Abcd" AutoComplete="False"/>)");
+    for (const char* name : {"it", "plain"}) {
+        auto& box = FindComponent<TUiComboBox>(form, name);
+        box.SetFocus();
+        events.clear();
+        record(box, &TUiComboBox::OnKeyPress, "press");
+        typeText("xyzw");
+        EXPECT_EQ(box.Text(), "xyz") << name;
+        EXPECT_EQ(events.size(), 3) << name;
+    }
+}
+
+TEST_F(Lists, APasteCompletesAsTypingDoes)
+{
+    auto& box = show<TUiComboBox>(R"(<TUiComboBox name="it" Items="Anna&#10;Andreas"/>)");
+    QApplication::clipboard()->setText("and");
+    const std::function<void()> pastes[] = {
+        [] { pressKey(Qt::Key_V, Qt::ControlModifier); },
+        [] { pressKey(Qt::Key_Insert, Qt::ShiftModifier); },
+        [&] { box.lineEdit()->paste(); },
+    };
+    for (int way = 0; way < int(std::size(pastes)); ++way) {
+        box.SetText("");
+        pastes[way]();
+        EXPECT_EQ(box.Text(), "Andreas") << way;
+        EXPECT_EQ(box.ItemIndex(), 1) << way;
+        EXPECT_EQ(box.lineEdit()->selectedText(), "reas") << way;
+    }
+}
+
+TEST_F(Lists, AReadOnlyDropDownListSwallowsEveryCharacter)
+{
+    auto& box = show<TUiComboBox>(R"(<TUiComboBox name="it" Style="csDropDownList" Items="Anna&#10;Bob" ItemIndex="0"
+        ReadOnly="True" TabOnEnter="True"/><TUiEdit name="next" Top="40"/>)");
+    box.SetFocus();
+    record(box, &TUiComboBox::OnKeyPress, "press");
+    typeText("b");
+    pressKey(Qt::Key_Return);
+    pressKey(Qt::Key_Backspace);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(box.hasFocus());
+    EXPECT_EQ(box.ItemIndex(), 0);
+    EXPECT_EQ(events, QStringList());
 }
