@@ -374,6 +374,12 @@ TEST_F(Lists, BackspaceAfterChoosingByTheArrowsDeletesInsteadOfCompleting)
     pressKey(Qt::Key_Backspace);
     EXPECT_EQ(box.Text(), "An");
     EXPECT_FALSE(box.lineEdit()->hasSelectedText());
+
+    pressKey(Qt::Key_Down);
+    pressKey(Qt::Key_End);
+    pressKey(Qt::Key_Backspace);
+    EXPECT_EQ(box.Text(), "Bob") << "the caret's moving makes the field's text the search";
+    EXPECT_EQ(box.lineEdit()->selectedText(), "b");
 }
 
 TEST_F(Lists, ABoxFullToItsMaximumLengthRefusesAKeyWithOrWithoutCompletion)
