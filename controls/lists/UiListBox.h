@@ -114,7 +114,8 @@ public:
     int GroupOrdinal(int index);
 
     void SetBounds(const TRect& bounds) override;
-    void keyboardSearch(const QString&) override {}
+    /// Qt's own search by first letters serves only while the list's incremental search is off.
+    void keyboardSearch(const QString& text) override;
 
 Q_SIGNALS:
     void OnDrawItem(TCanvas& canvas, int index, const TRect& rect, TOwnerDrawState state);

@@ -43,6 +43,12 @@ void TUiCustomListBox::KeyPress(char32_t& character)
     }
 }
 
+void TUiCustomListBox::keyboardSearch(const QString& text)
+{
+    if (!m_incrementalSearch)
+        TUiFramedView::keyboardSearch(text);
+}
+
 void TUiCustomListBox::DefaultKeyPress(QKeyEvent* event)
 {
     const int before = ItemIndex();

@@ -207,6 +207,16 @@ TEST_F(Lists, ErasingTheWholeSearchSelectsTheFirstItem)
     EXPECT_NE(list.ItemIndex(), 3) << "the space bar toggles an item there";
 }
 
+TEST_F(Lists, WithoutIncrementalSearchALetterSelectsTheNextItemThatBeginsWithIt)
+{
+    auto& list = show<TUiListBox>(R"(<TUiListBox name="it" IncrementalSearch="False" Items="Bern&#10;Anna&#10;Bob"/>)");
+    list.SetItemIndex(1);
+    record(list, &TUiListBox::OnClick, "click");
+    typeText("b");
+    EXPECT_EQ(list.ItemIndex(), 2);
+    EXPECT_EQ(events, QStringList{"click"});
+}
+
 TEST_F(Lists, ItemsWithThePrefixHeadGroups)
 {
     auto& list = show<TUiListBox>(R"(<TUiListBox name="it" ShowGroups="True"
