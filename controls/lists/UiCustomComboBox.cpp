@@ -42,6 +42,10 @@ TUiCustomComboBox::TUiCustomComboBox(QWidget* parent)
     updateStyle();
     SetSize(145, 21);
 
+    connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex&, int first, int last) {
+        for (int index = first; index <= last; ++index)
+            guarded([&] { DoDeleteItem(index); });
+    });
     connect(this, &QComboBox::activated, this, [this](int index) {
         m_selectionPending = false;
         guarded([&] {
@@ -49,6 +53,19 @@ TUiCustomComboBox::TUiCustomComboBox(QWidget* parent)
             select(index);
         });
     });
+}
+
+// The items go with the model, which tells no one.
+TUiCustomComboBox::~TUiCustomComboBox()
+{
+    for (int index = 0; index < count(); ++index)
+        guarded([&] { DoDeleteItem(index); });
+}
+
+void TUiCustomComboBox::DoDeleteItem(int index)
+{
+    if (const QVariant data = itemData(index); data.isValid())
+        Q_EMIT OnDeleteItem(data);
 }
 
 void TUiCustomComboBox::SetStyle(TComboBoxStyle style)
@@ -200,10 +217,6 @@ void TUiCustomComboBox::keepingSelection(const std::function<void()>& change)
 
 void TUiCustomComboBox::SetItems(const QStringList& items)
 {
-    for (int index = 0; IsAssigned(&TUiCustomComboBox::OnDeleteItem) && index < count(); ++index) {
-        if (itemData(index).isValid())
-            Q_EMIT OnDeleteItem(itemData(index));
-    }
     keepingSelection([&] {
         clear();
         addItems(m_sorted ? sortedIgnoringCase(items) : items);
@@ -219,8 +232,6 @@ int TUiCustomComboBox::AppendItem(const QString& text, const QVariant& data)
 
 void TUiCustomComboBox::DeleteItem(int index)
 {
-    if (itemData(index).isValid())
-        Q_EMIT OnDeleteItem(itemData(index));
     keepingSelection([&] { removeItem(index); });
 }
 

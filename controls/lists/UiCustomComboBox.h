@@ -46,6 +46,7 @@ class TUiCustomComboBox : public TUiFramed<QComboBox>, public TUiInvalidKeyBeep 
 
 public:
     explicit TUiCustomComboBox(QWidget* parent = nullptr);
+    ~TUiCustomComboBox() override;
 
     TComboBoxStyle Style() const { return m_style; }
     void SetStyle(TComboBoxStyle style);
@@ -87,7 +88,7 @@ public:
 
     QStringList Items() const;
     void SetItems(const QStringList& items);
-    /// Returns the item's index. Its data, if any, is handed to `OnDeleteItem` when it goes.
+    /// Returns the item's index. Its data, if any, is handed to `OnDeleteItem` when it goes, however it goes.
     int AppendItem(const QString& text, const QVariant& data = {});
     void DeleteItem(int index);
     /// Both ignore case, and give -1 if there is no such item.
@@ -117,6 +118,8 @@ Q_SIGNALS:
 
 protected:
     virtual void Change() { Q_EMIT OnChange(); }
+    /// Hands the item's data, if it has any, to `OnDeleteItem`.
+    virtual void DoDeleteItem(int index);
     bool HasEditField() const { return m_style <= csSimple; }
 
     void FrameVisibleChanged() override;

@@ -78,6 +78,30 @@ TEST_F(Lists, ComboBoxValuesStandBesideTheItems)
     EXPECT_EQ(box.ItemIndex(), 1) << "item 0 now has the value of the selected one";
 }
 
+TEST_F(Lists, EveryItemThatGoesTakesItsDataToOnDeleteItem)
+{
+    auto box = std::make_unique<TUiComboBox>();
+    QStringList gone;
+    QObject::connect(box.get(), &TUiComboBox::OnDeleteItem,
+                     [&](const QVariant& data) { gone.append(data.toString()); });
+    const auto fill = [&] {
+        for (const QString name : {"a", "b", "c"})
+            box->AppendItem(name, name + '!');
+        box->AppendItem("without data");
+    };
+    fill();
+    box->DeleteItem(1);
+    EXPECT_EQ(gone, QStringList{"b!"});
+    box->clear();
+    EXPECT_EQ(gone, (QStringList{"b!", "a!", "c!"}));
+    fill();
+    box->SetItems({"x"});
+    EXPECT_EQ(gone.size(), 6);
+    fill();
+    box.reset();
+    EXPECT_EQ(gone.size(), 9) << "the items go with the box";
+}
+
 TEST_F(Lists, ADropDownListSearchesByWhatIsTyped)
 {
     auto& box = show<TUiComboBox>(R"(<TUiComboBox name="it" Style="csDropDownList" BeepOnInvalidKey="False"
