@@ -26,6 +26,8 @@ class TUiCustomEdit : public TUiFramed<QLineEdit>, public TUiInvalidKeyBeep {
     Q_PROPERTY(TEditCharCase CharCase READ CharCase WRITE SetCharCase)
     Q_PROPERTY(bool HideSelection READ HideSelection WRITE SetHideSelection)
     Q_PROPERTY(TImeMode ImeMode READ ImeMode WRITE SetImeMode)
+    Q_PROPERTY(QString ImeName READ ImeName WRITE SetImeName)
+    Q_PROPERTY(bool OEMConvert READ OEMConvert WRITE SetOEMConvert)
     Q_PROPERTY(QChar PasswordChar READ PasswordChar WRITE SetPasswordChar)
     Q_PROPERTY(bool TabOnEnter READ TabOnEnter WRITE SetTabOnEnter)
     Q_PROPERTY(QString TextHint READ TextHint WRITE SetTextHint)
@@ -55,6 +57,12 @@ public:
     void SetHideSelection(bool on) { m_hideSelection = on; }
     TImeMode ImeMode() const { return m_imeMode; }
     void SetImeMode(TImeMode mode);
+    // Kept for the layouts that name them. The input method is the desktop's to choose, and text is Unicode
+    // throughout, so neither changes anything here.
+    QString ImeName() const { return m_imeName; }
+    void SetImeName(const QString& name) { m_imeName = name; }
+    bool OEMConvert() const { return m_oemConvert; }
+    void SetOEMConvert(bool on) { m_oemConvert = on; }
     QChar PasswordChar() const { return m_passwordChar; }
     void SetPasswordChar(QChar character);
     bool TabOnEnter() const { return m_tabOnEnter; }
@@ -110,6 +118,8 @@ private:
     TEditCharCase m_charCase = ecNormal;
     bool m_hideSelection = true;
     TImeMode m_imeMode = imDontCare;
+    QString m_imeName;
+    bool m_oemConvert = false;
     QChar m_passwordChar;
     bool m_tabOnEnter = false;
     QString m_textHint;

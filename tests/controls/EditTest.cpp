@@ -116,6 +116,14 @@ TEST_F(Edits, OldFramingPropertiesAreReadAndNeverWritten)
     EXPECT_FALSE(WriteLayout(form).contains("FrameFocusStyle"));
 }
 
+TEST_F(Edits, AnInputMethodAndTheOemConversionAreKeptInTheLayout)
+{
+    ReadLayout(form, R"(<TForm><TUiEdit name="edit" ImeName="Hangul" OEMConvert="True"/></TForm>)");
+    const QByteArray written = WriteLayout(form);
+    EXPECT_TRUE(written.contains(R"(ImeName="Hangul")")) << written.constData();
+    EXPECT_TRUE(written.contains(R"(OEMConvert="True")")) << written.constData();
+}
+
 TEST(NumberEntry, ReadsTheNumberInAnyText)
 {
     const QString point = decimalSeparator();
