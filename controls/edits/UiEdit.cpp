@@ -109,6 +109,18 @@ void TUiCustomEdit::SetReadOnly(bool readOnly)
     UpdateColors();
 }
 
+void TUiCustomEdit::paste()
+{
+    if (!isReadOnly())
+        QLineEdit::paste();
+}
+
+void TUiCustomEdit::cut()
+{
+    if (!isReadOnly())
+        QLineEdit::cut();
+}
+
 void TUiCustomEdit::SetPasswordChar(QChar character)
 {
     if (!assign(m_passwordChar, character))

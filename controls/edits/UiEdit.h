@@ -80,6 +80,11 @@ public:
 
     bool ButtonShowing() const { return m_buttonRequested && !isReadOnly(); }
 
+public Q_SLOTS:
+    // Qt's own would change a read-only text.
+    void paste();
+    void cut();
+
 Q_SIGNALS:
     void OnChange();
     /// A message that the handler sets replaces the standard one.
