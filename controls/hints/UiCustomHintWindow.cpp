@@ -18,6 +18,8 @@ struct ShowHintHandler {
     }
 };
 
+constexpr QSize smallestHint(55, 0);
+
 } // namespace
 
 TUiCustomHintWindow::TUiCustomHintWindow()
@@ -63,14 +65,14 @@ void TUiCustomHintWindow::ApplicationShowHint(QString& hint, bool& canShow, THin
     m_info = info;
 }
 
-void TUiCustomHintWindow::SetHintWinSize(TCanvas& canvas, QSize& size, const QString& hint, TUiHintCorner corner)
+void TUiCustomHintWindow::setHintWinSize(TCanvas& canvas, QSize& size, const QString& hint, TUiHintCorner corner)
 {
     Q_EMIT OnSetHintWinSize(this, canvas, size, hint, corner);
     if (m_component)
         Q_EMIT m_component->OnSetHintWinSize(this, canvas, size, hint, corner);
 }
 
-void TUiCustomHintWindow::SetHintRect(TCanvas& canvas, TRect& rect, const QString& hint, TUiHintCorner corner)
+void TUiCustomHintWindow::setHintRect(TCanvas& canvas, TRect& rect, const QString& hint, TUiHintCorner corner)
 {
     Q_EMIT OnSetHintRect(this, canvas, rect, hint, corner);
     if (m_component)
@@ -95,25 +97,19 @@ QPoint TUiCustomHintWindow::anchor(const TRect& proposed) const
     return control->mapToGlobal(small ? QPoint(control->width() / 2, control->height() / 2) : m_info.CursorPos);
 }
 
-namespace {
-
-constexpr QSize smallestHint(55, 0);
-
-} // namespace
-
 void TUiCustomHintWindow::ActivateHint(TRect rect, const QString& hint)
 {
     SetCaption(hint);
     const bool points = m_showBalloon && m_corner != hcNone;
+    TRect outer;
     QSize size;
     withMeasuringCanvas([&](TCanvas& canvas) {
-        SetHintRect(canvas, rect, hint, m_corner);
-        size =
-            (rect.inflated(points ? 4 : 2).size() + QSize(0, points ? balloonPointerSize : 0)).expandedTo(smallestHint);
-        SetHintWinSize(canvas, size, hint, m_corner);
+        setHintRect(canvas, rect, hint, m_corner);
+        outer = rect.inflated(points ? 4 : 2);
+        size = (outer.size() + QSize(0, points ? balloonPointerSize : 0)).expandedTo(smallestHint);
+        setHintWinSize(canvas, size, hint, m_corner);
     });
     size = size.expandedTo(smallestHint);
-    const TRect outer = rect.inflated(points ? 4 : 2);
 
     m_currentCorner = m_showBalloon ? m_corner : hcLowerRight;
     SetBounds(
@@ -128,9 +124,9 @@ void TUiCustomHintWindow::TextChanged()
     THintWindow::TextChanged();
     withMeasuringCanvas([this](TCanvas& canvas) {
         TRect rect = TRect::from({{0, 0}, MeasureText(Font(), Caption(), m_captionWidth, Qt::TextWordWrap)});
-        SetHintRect(canvas, rect, Caption(), m_currentCorner);
+        setHintRect(canvas, rect, Caption(), m_currentCorner);
         QSize size = rect.size().expandedTo(smallestHint);
-        SetHintWinSize(canvas, size, Caption(), m_currentCorner);
+        setHintWinSize(canvas, size, Caption(), m_currentCorner);
         SetSize(std::max(size.width(), smallestHint.width()), size.height());
     });
 }
@@ -140,7 +136,7 @@ void TUiCustomHintWindow::Paint(TCanvas& canvas)
     canvas.Font = Font();
     TRect body =
         m_showBalloon ? balloonBody(ClientRect(), m_currentCorner) : DrawBoxOutline(canvas, ClientRect(), m_frameColor);
-    SetHintRect(canvas, body, Caption(), m_currentCorner);
+    setHintRect(canvas, body, Caption(), m_currentCorner);
     if (const TBitmap picture = m_component ? m_component->Bitmaps()->Facing(m_currentCorner) : TBitmap();
         !picture.isNull())
         DrawMaskedBitmap(canvas, picture, ClientRect(), TRect::from(picture.rect()),

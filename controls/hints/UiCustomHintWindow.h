@@ -47,8 +47,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void SetHintWinSize(TCanvas& canvas, QSize& size, const QString& hint, TUiHintCorner corner);
-    void SetHintRect(TCanvas& canvas, TRect& rect, const QString& hint, TUiHintCorner corner);
+    void setHintWinSize(TCanvas& canvas, QSize& size, const QString& hint, TUiHintCorner corner);
+    void setHintRect(TCanvas& canvas, TRect& rect, const QString& hint, TUiHintCorner corner);
     /// Off screen, for the handlers that measure outside painting.
     template <typename Measure>
     void withMeasuringCanvas(const Measure& measure);
