@@ -94,3 +94,19 @@ TEST(BalloonBitmaps, TellOfAChangedPictureOnly)
     EXPECT_EQ(bitmaps.Facing(hcUpperRight), red);
     EXPECT_EQ(bitmaps.Facing(hcUpperLeft), red.mirrored(true, false)) << "mirrored from the upper right one";
 }
+
+TEST_F(HintWindows, TheBalloonPicturesAreStoredWithTheirComponent)
+{
+    const TBitmap red = makeBitmap({4, 3}, clRed);
+    {
+        TForm original;
+        ReadLayout(original, R"(<TForm><TUiBalloonHints name="balloons" Bitmaps.TransparentColor="clRed"/></TForm>)");
+        FindComponent<TUiBalloonHints>(original, "balloons").Bitmaps()->SetLowerLeft(red);
+        ReadLayout(form, WriteLayout(original));
+    }
+    const TUiBalloonBitmaps& copied = *FindComponent<TUiBalloonHints>(form, "balloons").Bitmaps();
+    EXPECT_EQ(copied.TransparentColor(), clRed);
+    EXPECT_EQ(copied.LowerLeft().size(), red.size());
+    EXPECT_EQ(copied.LowerLeft().pixelColor(3, 2), Qt::red);
+    EXPECT_TRUE(copied.UpperRight().isNull());
+}
