@@ -118,10 +118,11 @@ void TUiCustomListBox::hideItemHint()
 
 bool TUiCustomListBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_hintWindow || !m_mouseOnHint)
+    if (watched != m_hintWindow)
         return TUiFramedView::eventFilter(watched, event);
     const QEvent::Type type = event->type();
-    if (type == QEvent::Leave && !viewport()->rect().contains(viewport()->mapFromGlobal(QCursor::pos()))) {
+    const bool offTheList = !viewport()->rect().contains(viewport()->mapFromGlobal(QCursor::pos()));
+    if (type == QEvent::Leave && m_mouseOnHint && offTheList) {
         m_mouseOnHint = false;
         TUiFramedView::MouseLeave();
         hideItemHint();
