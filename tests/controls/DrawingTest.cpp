@@ -6,6 +6,7 @@
 #include "platform/system/SystemFacts.h"
 #include "platform/widgets/controls/CustomControl.h"
 #include "platform/widgets/graphics/Canvas.h"
+#include "platform/widgets/menus/Menu.h"
 #include "tests/controls/ControlTest.h"
 
 namespace {
@@ -114,6 +115,56 @@ TEST_F(MenuController, ReadsTheColoursOfItsOldLayouts)
     for (const char* old :
          {" GradientColorStart=", " GradientColorStop=", " GradientColorDefault=", " FrameColor=", " ThemeAware="})
         EXPECT_FALSE(written.contains(old)) << old;
+}
+
+TEST_F(MenuController, HooksTheItemsOfItsFormWhileTheyAreInAMenu)
+{
+    ReadLayout(form, R"(<TForm><TMainMenu name="bar"><TMenuItem name="file" Caption="File">
+            <TMenuItem name="open" Caption="Open"/></TMenuItem></TMainMenu>
+        <TPopupMenu name="popup"><TMenuItem name="copy" Caption="Copy"/><TMenuItem name="line" Caption="-"/>
+            <TMenuItem name="own" Caption="Own"/></TPopupMenu></TForm>)");
+    const auto item = [&](const char* name) -> TMenuItem& { return FindComponent<TMenuItem>(form, name); };
+    const auto hooked = [](const TMenuItem& each) { return bool(each.OnMeasureItem) && bool(each.OnAdvancedDrawItem); };
+    // One that draws itself is left to do so.
+    item("own").OnAdvancedDrawItem = [](TMenuItem&, TCanvas&, const TRect&, TOwnerDrawState) {};
+    auto* menus = new TUiMenuController(&form);
+    menus->BeginLoading();
+    menus->EndLoading();
+    for (const char* name : {"file", "open", "copy", "line"})
+        EXPECT_TRUE(hooked(item(name))) << name;
+    EXPECT_FALSE(item("own").OnMeasureItem);
+
+    const std::unique_ptr<TMenuItem> file(&item("file"));
+    auto* later = new TMenuItem(file.get());
+    EXPECT_TRUE(hooked(*later));
+    file->setParent(nullptr);
+    for (const TMenuItem* gone : {file.get(), later})
+        EXPECT_FALSE(gone->OnMeasureItem || gone->OnAdvancedDrawItem) << "taken out with its menu";
+    EXPECT_FALSE(FindComponent<TMainMenu>(form, "bar").actions().contains(file.get()));
+
+    delete menus;
+    EXPECT_FALSE(item("copy").OnMeasureItem || item("copy").OnAdvancedDrawItem);
+    EXPECT_TRUE(item("own").OnAdvancedDrawItem);
+}
+
+TEST_F(MenuController, OnlyItemsOutsideAMenuBarGetRoomForTheIconBar)
+{
+    ReadLayout(form, R"(<TForm><TUiMenuController/><TImageList name="icons" Width="20" Height="18"/>
+        <TMainMenu name="bar"><TMenuItem name="file" Caption="File"><TMenuItem name="open" Caption="Open">
+            <TMenuItem name="recent" Caption="Recent"/></TMenuItem></TMenuItem></TMainMenu>
+        <TPopupMenu><TMenuItem name="copy" Caption="Copy"/><TMenuItem name="line" Caption="-"/></TPopupMenu>
+        <TPopupMenu Images="icons"><TMenuItem name="pictured" Caption="Pictured"/></TPopupMenu></TForm>)");
+    const struct {
+        const char* name;
+        QSize measured;
+    } cases[] = {{"file", {50, 22}}, {"open", {50, 22}}, {"recent", {50, 22}},
+                 {"copy", {81, 22}}, {"line", {81, 3}},  {"pictured", {50, 24}}};
+    for (const auto& c : cases) {
+        TMenuItem& item = FindComponent<TMenuItem>(form, c.name);
+        QSize size(50, 10);
+        item.OnMeasureItem(item, size);
+        EXPECT_EQ(size, c.measured) << c.name;
+    }
 }
 
 TEST(Services, StripAcceleratorsKeepsOneOfTwoAmpersands)
