@@ -1,6 +1,7 @@
 #include "controls/buttons/UiBitBtn.h"
 #include "controls/buttons/UiCheckBox.h"
 #include "controls/buttons/UiMenuButton.h"
+#include "controls/edits/UiEdit.h"
 #include "platform/widgets/graphics/Text.h"
 #include "tests/controls/ControlTest.h"
 
@@ -122,6 +123,32 @@ TEST_F(Buttons, OneOfAGroupIsDown)
         QTest::mouseClick(&second, Qt::LeftButton);
         EXPECT_FALSE(first.Down());
         EXPECT_TRUE(second.Down());
+    }
+}
+
+TEST_F(Buttons, OnlyAGroupShowsItsLatchedButtonChequered)
+{
+    auto& button =
+        show<TUiButton>(R"(<TUiButton name="it" Caption="" ThemeAware="False" GroupIndex="1" Down="True"/>)");
+    const QColor silver = toQColor(clSilver);
+    EXPECT_EQ(pixel(button, 10, 10), silver);
+    EXPECT_NE(pixel(button, 10, 11), silver);
+    button.SetGroupIndex(0);
+    ASSERT_TRUE(button.Down());
+    EXPECT_NE(pixel(button, 10, 10), silver);
+}
+
+TEST_F(Buttons, ADisabledButtonHandsTheFocusToItsForm)
+{
+    show<TUiEdit>(R"(<TUiEdit name="it"/><TUiButton name="button" Top="30"/><TUiCheckBox name="box" Top="60"
+                     Caption="Box"/><TUiEdit name="next" Top="90"/>)");
+    for (const char* name : {"button", "box"}) {
+        TControl& button = *TControl::of(&FindComponent<QWidget>(form, name));
+        button.SetFocus();
+        ASSERT_TRUE(waitUntil([&] { return form.ActiveControl() == &button.Widget(); })) << name;
+        button.SetEnabled(false);
+        EXPECT_EQ(form.ActiveControl(), nullptr) << name;
+        EXPECT_TRUE(form.isActiveWindow()) << name;
     }
 }
 
