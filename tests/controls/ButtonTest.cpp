@@ -185,18 +185,26 @@ TEST_F(Buttons, AKindLastsWhileItsRoleDoes)
 
 TEST_F(Buttons, AButtonClicksOnlyWhenReleasedOverIt)
 {
-    auto& button = show<TUiButton>(R"(<TUiButton name="it" Width="80" Height="25"/>)");
-    record(button, &TUiButton::OnClick, "click");
-    const QPoint inside(40, 12), outside(120, 12);
-    QTest::mousePress(&button, Qt::LeftButton, {}, inside);
-    QTest::mouseMove(&button, outside);
-    QTest::mouseRelease(&button, Qt::LeftButton, {}, outside);
-    EXPECT_TRUE(events.isEmpty());
-    QTest::mousePress(&button, Qt::LeftButton, {}, inside);
-    QTest::mouseMove(&button, outside);
-    QTest::mouseMove(&button, inside + QPoint(1, 0));
-    QTest::mouseRelease(&button, Qt::LeftButton, {}, inside + QPoint(1, 0));
-    EXPECT_EQ(events, QStringList{"click"});
+    // A menu button without a menu to drop is a plain button.
+    show<TUiButton>(R"(<TUiButton name="it" Width="80" Height="25"/>
+                       <TUiMenuButton name="menu" Top="30" Width="80" Height="25"/>)");
+    for (const char* name : {"it", "menu"}) {
+        auto& button = FindComponent<TUiButton>(form, name);
+        events.clear();
+        record(button, &TUiButton::OnClick, "click");
+        record(button, &TUiButton::OnMouseUp, "up");
+        const QPoint inside(40, 12), outside(120, 12);
+        QTest::mousePress(&button, Qt::LeftButton, {}, inside);
+        QTest::mouseMove(&button, outside);
+        QTest::mouseRelease(&button, Qt::LeftButton, {}, outside);
+        EXPECT_EQ(events, QStringList{"up"}) << name;
+        QTest::mousePress(&button, Qt::LeftButton, {}, inside);
+        QTest::mouseMove(&button, outside);
+        QTest::mouseMove(&button, inside + QPoint(1, 0));
+        EXPECT_EQ(events, QStringList{"up"}) << name << ": pressing clicks nothing yet";
+        QTest::mouseRelease(&button, Qt::LeftButton, {}, inside + QPoint(1, 0));
+        EXPECT_EQ(events, (QStringList{"up", "click", "up"})) << name;
+    }
 }
 
 TEST_F(Buttons, OnlyAGroupLatchesAndOnlyWithAllUpItLetsGo)
