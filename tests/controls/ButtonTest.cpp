@@ -203,7 +203,7 @@ TEST_F(Buttons, AButtonClicksOnlyWhenReleasedOverIt)
         QTest::mouseMove(&button, inside + QPoint(1, 0));
         EXPECT_EQ(events, QStringList{"up"}) << name << ": pressing clicks nothing yet";
         QTest::mouseRelease(&button, Qt::LeftButton, {}, inside + QPoint(1, 0));
-        EXPECT_EQ(events, (QStringList{"up", "click", "up"})) << name;
+        EXPECT_EQ(events, (QStringList{"up", "up", "click"})) << name;
     }
 }
 
