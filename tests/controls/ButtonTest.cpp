@@ -2,6 +2,7 @@
 #include "controls/buttons/UiCheckBox.h"
 #include "controls/buttons/UiMenuButton.h"
 #include "controls/edits/UiEdit.h"
+#include "controls/panels/UiCustomPanel.h"
 #include "platform/widgets/graphics/Text.h"
 #include "tests/controls/ControlTest.h"
 
@@ -57,6 +58,16 @@ TEST_F(Buttons, ACheckBoxFitsItsGlyphAndCaption)
     left.SetCaption("Left");
     EXPECT_NEAR(left.Width(), TextWidth(left.Font(), "Left") + 2 + 13 + 4, 1);
     EXPECT_EQ(left.BoundsRect().Right, 180) << "the glyph on the right stays where it was";
+}
+
+TEST_F(Buttons, AHiddenCheckBoxFitsItsCaptionAsWell)
+{
+    show<TUiCheckBox>(R"(<TUiCheckBox name="it" Visible="False" Width="80" Caption="Hidden"/>
+        <TUiCustomPanel Visible="False"><TUiCheckBox name="inside" Width="80" Caption="Inside"/></TUiCustomPanel>)");
+    for (const char* name : {"it", "inside"}) {
+        const auto& box = FindComponent<TUiCheckBox>(form, name);
+        EXPECT_NEAR(box.Width(), TextWidth(box.Font(), box.Caption()) + 2 + 13 + 4, 1) << name;
+    }
 }
 
 TEST_F(Buttons, CheckBoxFallsBackToThePlainImage)
