@@ -1,6 +1,9 @@
+#include "controls/common/UiColors.h"
 #include "controls/common/UiServices.h"
 #include "controls/drawing/UiBars.h"
 #include "controls/drawing/UiBitmaps.h"
+#include "controls/drawing/UiBorders.h"
+#include "controls/drawing/UiGlyphs.h"
 #include "controls/drawing/UiGradients.h"
 #include "controls/menus/UiMenuController.h"
 #include "platform/system/SystemFacts.h"
@@ -97,6 +100,168 @@ TEST(Bars, MoreThanAllIsAFullBar)
             EXPECT_TRUE(bar(130) == bar(100)) << style;
             EXPECT_TRUE(bar(50) != bar(100)) << style;
         }
+    }
+}
+
+TEST(Borders, DrawEachStyleInItsColours)
+{
+    // Across the middle row of a 10 pixel square: the outer and inner ring on the left, the same on the right.
+    struct Row {
+        TColor outerLeft, innerLeft, innerRight, outerRight;
+    };
+    const TColor face = RGB(100, 150, 200);
+    const TColor d50 = DarkenColor(face, 50), d100 = DarkenColor(face, 100);
+    const TColor l50 = LightenColor(face, 50), l100 = LightenColor(face, 100);
+    const TColor s = clBtnShadow, h = clBtnHighlight, k = cl3DDkShadow, l = cl3DLight, t = clBtnText;
+    const TColor none = clNone;
+    const struct {
+        TFrameStyle style;
+        Row styled, tinted;
+        int width;
+    } cases[] = {
+        {fsNone, {none, none, none, none}, {none, none, none, none}, 0},
+        {fsFlat, {k, none, none, k}, {d50, none, none, d50}, 1},
+        {fsGroove, {s, h, s, h}, {d50, l100, d50, l100}, 2},
+        {fsBump, {h, s, h, s}, {l100, d50, l100, d50}, 2},
+        {fsLowered, {s, k, l, h}, {d50, d100, l50, l100}, 2},
+        {fsButtonDown, {t, s, s, t}, {d100, d50, d50, d100}, 2},
+        {fsRaised, {l, h, s, k}, {l50, l100, d50, d100}, 2},
+        {fsButtonUp, {h, l, s, k}, {l100, LightenColor(face, 40), d50, d100}, 2},
+        {fsStatus, {s, none, none, h}, {d50, none, none, l100}, 1},
+        {fsPopup, {h, none, none, s}, {l100, none, none, d50}, 1},
+        {fsFlatBold, {s, s, s, s}, {d50, d50, d50, d50}, 2},
+    };
+    const TRect bounds{0, 0, 10, 10};
+    for (const auto& c : cases) {
+        for (const bool tinted : {false, true}) {
+            TRect inside;
+            const QImage image = painted({10, 10}, [&](TCanvas& canvas) {
+                inside = tinted ? DrawTintedBorderSides(canvas, bounds, face, c.style, allSides)
+                                : DrawStyledBorderSides(canvas, bounds, c.style, allSides);
+            });
+            const Row& row = tinted ? c.tinted : c.styled;
+            const std::pair<int, TColor> expected[] = {
+                {0, row.outerLeft}, {1, row.innerLeft}, {8, row.innerRight}, {9, row.outerRight}};
+            for (const auto& [x, color] : expected) {
+                EXPECT_EQ(image.pixelColor(x, 5), color == clNone ? QColor(Qt::green) : toQColor(color))
+                    << c.style << (tinted ? " tinted" : " styled") << " at " << x;
+            }
+            EXPECT_EQ(inside, bounds.inflated(-c.width)) << c.style;
+
+            const QImage untouched = painted({10, 10}, [&](TCanvas& canvas) {
+                inside = tinted ? DrawTintedBorderSides(canvas, bounds, face, c.style, {})
+                                : DrawStyledBorderSides(canvas, bounds, c.style, {});
+            });
+            EXPECT_TRUE(changedPixels(untouched).isEmpty()) << c.style << " without sides";
+            EXPECT_EQ(inside, bounds) << c.style << " without sides";
+        }
+    }
+}
+
+TEST(Borders, AnEtchedBorderOnSomeSidesTurnsItsCorners)
+{
+    // The groove on the left and the top: its light line ends one pixel short of the missing sides.
+    const QImage image = painted({10, 10}, [&](TCanvas& canvas) {
+        EXPECT_EQ(DrawStyledBorderSides(canvas, {0, 0, 10, 10}, fsGroove, sdLeft | sdTop), TRect(2, 2, 10, 10));
+    });
+    const struct {
+        QPoint at;
+        TColor color;
+    } cases[] = {{{9, 0}, clBtnShadow},    {{0, 9}, clBtnShadow}, {{1, 1}, clBtnHighlight}, {{9, 1}, clBtnHighlight},
+                 {{1, 9}, clBtnHighlight}, {{5, 0}, clBtnShadow}, {{5, 2}, clNone}};
+    for (const auto& c : cases) {
+        const QColor expected = c.color == clNone ? QColor(Qt::green) : toQColor(c.color);
+        EXPECT_EQ(image.pixelColor(c.at), expected) << c.at.x() << ", " << c.at.y();
+    }
+}
+
+TEST(Borders, NoColourDrawsNoLineButTakesItsRoom)
+{
+    const QImage image = painted({10, 10}, [&](TCanvas& canvas) {
+        EXPECT_EQ(DrawEdgeLines(canvas, {0, 0, 10, 10}, clNone, clNone, allSides), TRect(1, 1, 9, 9));
+        EXPECT_EQ(DrawEdgeLines(canvas, {0, 0, 10, 10}, clNone, clRed, sdLeft | sdRight), TRect(1, 0, 9, 10));
+    });
+    EXPECT_EQ(changedPixels(image), QRegion(9, 0, 1, 10));
+}
+
+TEST(Glyphs, ArrowsAndCrossesTakeTheirColourFromTheirState)
+{
+    const struct {
+        const char* what;
+        bool enabled;
+        TColor face;
+        TColor glyph;
+    } cases[] = {
+        {"disabled", false, clWhite, clBtnShadow},
+        {"on a light face", true, clWhite, clBlack},
+        {"on a dark face", true, RGB(20, 20, 20), cl3DDkShadow},
+    };
+    const std::function<void(TCanvas&, const TRect&, bool, TColor)> glyphs[] = {
+        [](TCanvas& canvas, const TRect& r, bool enabled, TColor face) {
+            DrawComboArrow(canvas, r, false, enabled, face);
+        },
+        [](TCanvas& canvas, const TRect& r, bool enabled, TColor face) {
+            DrawScrollArrow(canvas, r, false, TArrowDirection::Left, enabled, face);
+        },
+    };
+    for (const auto& c : cases) {
+        for (const auto& glyph : glyphs) {
+            const QImage image = painted({16, 16}, [&](TCanvas& canvas) {
+                glyph(canvas, {0, 0, 16, 16}, c.enabled, c.face);
+            });
+            QSet<QRgb> colors;
+            for (const QRect& pixel : changedPixels(image))
+                colors.insert(image.pixel(pixel.topLeft()));
+            EXPECT_EQ(colors, QSet<QRgb>{toQColor(c.glyph).rgb()}) << c.what;
+        }
+    }
+    // A close glyph stands on a white face.
+    for (const bool enabled : {true, false}) {
+        const QImage image = painted({16, 16}, [&](TCanvas& canvas) {
+            DrawCloseGlyph(canvas, {0, 0, 16, 16}, false, enabled);
+        });
+        EXPECT_EQ(image.pixelColor(8, 7), toQColor(enabled ? clBlack : clBtnShadow)) << enabled;
+    }
+}
+
+TEST(Glyphs, ACheckBoxFillsAndTicksByItsState)
+{
+    const TCheckGlyphLook plain{.frameColor = clNavy,
+                                .tickColor = clRed,
+                                .fillColor = clWhite,
+                                .focusColor = clYellow,
+                                .disabledColor = clSilver,
+                                .hotColors = {clAqua, clTeal},
+                                .readOnlyColor = clLime};
+    const auto with = [&](auto change) {
+        TCheckGlyphLook look = plain;
+        look.state = Qt::Checked;
+        change(look);
+        return look;
+    };
+    const struct {
+        const char* what;
+        TCheckGlyphLook look;
+        TColor frame, fill, tick;
+    } cases[] = {
+        {"plain", with([](auto&) {}), clNavy, clWhite, clRed},
+        {"focused", with([](auto& l) { l.focused = true; }), clNavy, clYellow, clRed},
+        {"read-only", with([](auto& l) { l.readOnly = true; }), clNavy, clLime, clRed},
+        {"read-only, focused", with([](auto& l) { l.readOnly = l.focused = true; }), clNavy, clYellow, clRed},
+        {"read-only, keeping its colour on focus",
+         with([](auto& l) { l.readOnly = l.focused = l.readOnlyColorOnFocus = true; }), clNavy, clLime, clRed},
+        {"down", with([](auto& l) { l.drawState = TCheckDrawState::Down; }), clNavy, DarkenColor(clYellow, 20), clRed},
+        {"disabled", with([](auto& l) { l.drawState = TCheckDrawState::Disabled; }), clNavy, clSilver, clBtnShadow},
+        {"hot, framed", with([](auto& l) { l.drawState = TCheckDrawState::Hot, l.hotTrackStyle = htsFrame; }), clTeal,
+         clWhite, clRed},
+    };
+    for (const auto& c : cases) {
+        const QImage image = painted({13, 13}, [&](TCanvas& canvas) {
+            DrawCheckGlyph(canvas, {0, 0, 13, 13}, c.look);
+        });
+        EXPECT_EQ(image.pixelColor(0, 0), toQColor(c.frame)) << c.what;
+        EXPECT_EQ(image.pixelColor(3, 3), toQColor(c.fill)) << c.what;
+        EXPECT_EQ(image.pixelColor(3, 5), toQColor(c.tick)) << c.what;
     }
 }
 
