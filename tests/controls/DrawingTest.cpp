@@ -160,18 +160,34 @@ TEST(Borders, DrawEachStyleInItsColours)
 
 TEST(Borders, AnEtchedBorderOnSomeSidesTurnsItsCorners)
 {
-    // The groove on the left and the top: its light line ends one pixel short of the missing sides.
-    const QImage image = painted({10, 10}, [&](TCanvas& canvas) {
-        EXPECT_EQ(DrawStyledBorderSides(canvas, {0, 0, 10, 10}, fsGroove, sdLeft | sdTop), TRect(2, 2, 10, 10));
-    });
+    // A groove's dark line (shadow) lies outside its light one; where a side is missing, their ends turn the corner.
+    const TColor dark = clBtnShadow, light = clBtnHighlight;
     const struct {
+        TSides sides;
         QPoint at;
         TColor color;
-    } cases[] = {{{9, 0}, clBtnShadow},    {{0, 9}, clBtnShadow}, {{1, 1}, clBtnHighlight}, {{9, 1}, clBtnHighlight},
-                 {{1, 9}, clBtnHighlight}, {{5, 0}, clBtnShadow}, {{5, 2}, clNone}};
+    } cases[] = {
+        {sdLeft | sdTop, {9, 0}, dark},
+        {sdLeft | sdTop, {0, 9}, dark},
+        {sdLeft | sdTop, {1, 1}, light},
+        {sdLeft | sdTop, {9, 1}, light},
+        {sdLeft | sdTop, {5, 2}, clNone},
+        {sdLeft, {1, 0}, light},
+        {sdLeft, {0, 9}, dark},
+        {sdTop, {0, 1}, light},
+        {sdTop, {9, 0}, dark},
+        {sdRight | sdBottom, {9, 0}, light},
+        {sdRight | sdBottom, {0, 9}, light},
+        {sdRight, {8, 9}, dark},
+        {sdBottom, {9, 8}, dark},
+    };
+    const TRect bounds{0, 0, 10, 10};
     for (const auto& c : cases) {
+        const QImage image = painted({10, 10}, [&](TCanvas& canvas) {
+            EXPECT_EQ(DrawStyledBorderSides(canvas, bounds, fsGroove, c.sides), ShrinkSides(bounds, 2, c.sides));
+        });
         const QColor expected = c.color == clNone ? QColor(Qt::green) : toQColor(c.color);
-        EXPECT_EQ(image.pixelColor(c.at), expected) << c.at.x() << ", " << c.at.y();
+        EXPECT_EQ(image.pixelColor(c.at), expected) << int(c.sides) << " at " << c.at.x() << ", " << c.at.y();
     }
 }
 
