@@ -1,4 +1,5 @@
 #include "controls/common/UiColors.h"
+#include "controls/common/UiSchemes.h"
 #include "controls/common/UiServices.h"
 #include "controls/drawing/UiBars.h"
 #include "controls/drawing/UiBitmaps.h"
@@ -278,6 +279,53 @@ TEST(Glyphs, ACheckBoxFillsAndTicksByItsState)
         EXPECT_EQ(image.pixelColor(0, 0), toQColor(c.frame)) << c.what;
         EXPECT_EQ(image.pixelColor(3, 3), toQColor(c.fill)) << c.what;
         EXPECT_EQ(image.pixelColor(3, 5), toQColor(c.tick)) << c.what;
+    }
+}
+
+TEST(Bars, SegmentsShareTheLengthAndLightByThePercentage)
+{
+    const struct {
+        int length, segments, percent;
+        int lit, width;
+    } cases[] = {
+        // Up to 80 pixels hold at most ten segments.
+        {60, 20, 55, 5, 6},
+        {200, 20, 100, 20, 10},
+        {200, 20, 0, 0, 10},
+        {200, 15, 100, 15, 13},
+        {100, 7, 50, 3, 14},
+        // Room left for two more segments gets them.
+        {90, 20, 100, 22, 4},
+    };
+    for (const auto& c : cases) {
+        const QImage image = painted({c.length, 10}, [&](TCanvas& canvas) {
+            DrawSegmentBar(canvas, {0, 0, c.length, 10},
+                           {.percent = c.percent, .barColor = clRed, .backColor = clBlue, .numSegments = c.segments});
+        });
+        QList<int> runs;
+        for (int x = 0; x < c.length; ++x) {
+            const bool lit = image.pixelColor(x, 5) == Qt::red;
+            if (lit && (x == 0 || image.pixelColor(x - 1, 5) != Qt::red))
+                runs.append(0);
+            if (lit)
+                ++runs.last();
+        }
+        EXPECT_EQ(runs.size(), c.lit) << c.length << " / " << c.segments;
+        for (const int run : runs)
+            EXPECT_EQ(run, c.width - 2) << c.length << " / " << c.segments << ": one pixel apart";
+    }
+}
+
+TEST(Glyphs, AHotRingNeedsAFullColourScreen)
+{
+    const QScopeGuard restore([] { FullColorDisplay = true; });
+    for (const bool fullColor : {true, false}) {
+        FullColorDisplay = fullColor;
+        const QImage image = painted({10, 10}, [](TCanvas& canvas) {
+            DrawHotRing(canvas, {0, 0, 10, 10}, gdHorizontalEnd, {clRed, clBlue});
+        });
+        const QRegion ring = fullColor ? QRegion(0, 0, 10, 10) - QRegion(2, 2, 6, 6) : QRegion();
+        EXPECT_TRUE(changedPixels(image).xored(ring).isEmpty()) << fullColor;
     }
 }
 
