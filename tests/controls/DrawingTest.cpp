@@ -290,6 +290,7 @@ TEST(Bars, SegmentsShareTheLengthAndLightByThePercentage)
     } cases[] = {
         // Up to 80 pixels hold at most ten segments.
         {60, 20, 55, 5, 6},
+        {80, 20, 100, 10, 8},
         {200, 20, 100, 20, 10},
         {200, 20, 0, 0, 10},
         {200, 15, 100, 15, 13},
