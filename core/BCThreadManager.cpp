@@ -47,9 +47,11 @@ std::set<std::shared_ptr<TThread>> TBCThreadManager::runningThreads() const
     return m_threads;
 }
 
-void TBCThreadManager::terminateAll()
+bool TBCThreadManager::terminateAll(QDeadlineTimer deadline)
 {
     for (auto running = runningThreads(); !running.empty(); running = runningThreads()) {
+        if (deadline.hasExpired())
+            return false;
         for (const auto& thread : running) {
             thread->Terminate();
             // One that was never started would never end.
@@ -64,4 +66,5 @@ void TBCThreadManager::terminateAll()
         if (const auto thread = leaving.lock())
             thread->WaitFor();
     }
+    return true;
 }

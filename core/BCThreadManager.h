@@ -5,6 +5,8 @@
 #include "core/network/BCUpdateThread.h"
 #include "foundation/KPSingleton.h"
 
+#include <QDeadlineTimer>
+
 #include <set>
 
 /// Makes the worker threads, knows those still running, and ends them all when the program does.
@@ -19,8 +21,9 @@ public:
     std::shared_ptr<TBCSuffixLoadThread> createSuffixLoadThread(bool suspended);
     std::shared_ptr<TBCAccountLoadThread> createAccountLoadThread(bool suspended, const Ref<IAccount>& account);
 
-    /// Asks every worker to end and waits until all have, handling events meanwhile. Main thread only.
-    void terminateAll();
+    /// Asks every worker to end and waits until all have or the time is up, handling events meanwhile. True if all
+    /// have ended. Main thread only.
+    bool terminateAll(QDeadlineTimer deadline = QDeadlineTimer::Forever);
 
 private:
     template <typename Thread>

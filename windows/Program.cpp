@@ -9,7 +9,12 @@
 #include "windows/main/UVCMain.h"
 #include "windows/migration/UVCMergeManager.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
+
+constexpr auto workersEndWithin = std::chrono::seconds(3);
 
 /// Calls once, when the window has been painted for the first time and that paint is done.
 class AfterFirstPaint : public QObject {
@@ -58,8 +63,13 @@ void initializeProgram(TApplication& application)
     new AfterFirstPaint(*application.MainForm(), [] { TBCSuffixManager::getInstance(); });
 }
 
-void finalizeProgram(TApplication& application)
+void finalizeProgram(TApplication& application, int exitCode)
 {
     application.DestroyForms();
-    TBCThreadManager::getInstance().terminateAll();
+    if (TBCThreadManager::getInstance().terminateAll(QDeadlineTimer(workersEndWithin)))
+        return;
+    // A gateway's load that ignores its abort would keep the process alive unseen, and nothing else could end it. The
+    // windows have written their files; a file is written whole or not at all.
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
 }

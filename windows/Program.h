@@ -6,5 +6,6 @@ class TApplication;
 /// starts once the main window has been painted.
 void initializeProgram(TApplication& application);
 
-/// Frees the windows, and waits for the workers.
-void finalizeProgram(TApplication& application);
+/// Frees the windows, and waits a few seconds for the workers. If one still runs then, the process ends here, with the
+/// exit code.
+void finalizeProgram(TApplication& application, int exitCode);

@@ -17,6 +17,7 @@ int main(int argc, char** argv)
         application.Run();
         ran = true;
     });
-    finalizeProgram(application);
-    return ran ? EXIT_SUCCESS : EXIT_FAILURE;
+    const int exitCode = ran ? EXIT_SUCCESS : EXIT_FAILURE;
+    finalizeProgram(application, exitCode);
+    return exitCode;
 }

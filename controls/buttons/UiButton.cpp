@@ -244,7 +244,7 @@ TRect TUiButton::drawFace(TCanvas& canvas) const
 void TUiButton::Paint(TCanvas& canvas)
 {
     const TRect face = drawFace(canvas);
-    if (m_down && m_showDownPattern)
+    if (m_groupIndex != 0 && m_down && m_showDownPattern)
         canvas.FillRect(face, BuildDownPattern(Color()));
     DrawButtonCaption(canvas);
     if (const int shift = m_groupIndex != 0 && isPressed(); Focused() && m_showFocusRect)

@@ -143,6 +143,15 @@ void TUiCustomButton::EnabledChanged()
     update();
 }
 
+bool TUiCustomButton::focusNextPrevChild(bool next)
+{
+    // Qt asks this of a focused button that it is disabling, before the button hears of it. Refused, the focus goes
+    // to the form, as it does for the class library's buttons, and not to the next control.
+    if (!isEnabled() && hasFocus())
+        return false;
+    return TCustomControl::focusNextPrevChild(next);
+}
+
 int TUiCustomButton::CaptionHeight(int width) const
 {
     return MeasureText(Font(), Caption(), width, captionFormat).height();

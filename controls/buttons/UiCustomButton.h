@@ -78,6 +78,7 @@ protected:
 
     void focusInEvent(QFocusEvent*) override { update(); }
     void focusOutEvent(QFocusEvent*) override { update(); }
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void setMouseOver(bool over);

@@ -183,10 +183,24 @@ void TUiCustomGlyphButton::TextChanged()
     update();
 }
 
+bool TUiCustomGlyphButton::event(QEvent* event)
+{
+    // Qt polishes every control of a window, shown or hidden, when the window is made.
+    if (event->type() == QEvent::Polish)
+        startSizing();
+    return TUiCustomButton::event(event);
+}
+
+void TUiCustomGlyphButton::startSizing()
+{
+    m_sizing = true;
+    AdjustBounds();
+}
+
 void TUiCustomGlyphButton::AdjustBounds()
 {
-    // Not before it shows: shrunk around a caption that is still to come, it would wrap that at every word.
-    if (!AutoSize() || Loading() || !isVisible())
+    // Not before: shrunk around a caption that is still to come, it would wrap that at every word.
+    if (!AutoSize() || Loading() || !m_sizing)
         return;
     const int besideText = 2 + GlyphSize().width() + 4;
     const int room = std::max(Width() - besideText, Designing() ? 100 : 2);

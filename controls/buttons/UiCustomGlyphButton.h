@@ -85,7 +85,7 @@ protected:
     TRect GetHotTrackRect() const override;
     void Paint(TCanvas& canvas) override;
     bool CanAutoSize(QSize&) const override { return false; }
-    void Loaded() override { AdjustBounds(); }
+    void Loaded() override { startSizing(); }
     void TextChanged() override;
     void FontChanged() override { TextChanged(); }
     void ActionChange(const TActionChange& change) override;
@@ -93,11 +93,12 @@ protected:
     void MouseUp(const TMouse& mouse) override;
     void KeyPress(char32_t& character) override;
 
-    void showEvent(QShowEvent*) override { AdjustBounds(); }
+    bool event(QEvent* event) override;
 
 private:
     bool glyphIsOnTheRight() const { return UseRightToLeftAlignment() == (m_alignment == taRightJustify); }
     void AdjustBounds();
+    void startSizing();
     void glyphSourceChanged();
 
     TAlignment m_alignment = taRightJustify;
@@ -116,6 +117,8 @@ private:
     TUiButtonHotTrackStyle m_hotTrackStyle = htsInterior;
     const int m_glyphCount;
     bool m_usingMouse = false;
+    /// Once it is loaded or has its window, and so its first width.
+    bool m_sizing = false;
     bool m_clicksDisabled = false;
     TImageListLink m_images{[this] { glyphSourceChanged(); }};
 };

@@ -47,14 +47,16 @@ void TUiMenuButton::DropDown()
 void TUiMenuButton::MouseDown(const TMouse& mouse)
 {
     TUiBitBtn::MouseDown(mouse);
-    if (m_dropDownMenu && mouse.held == Qt::LeftButton && !mouse.modifiers) {
-        const bool justClosed = !std::exchange(m_reopenGuard, QDeadlineTimer(0)).hasExpired();
-        if (!justClosed) {
-            DropDown();
-            m_reopenGuard.setRemainingTime(100);
-        }
-        m_skipNextClick = true;
+    // Without a menu to drop, it is a plain button, which clicks when it is released over it.
+    if (!m_dropDownMenu || mouse.held != Qt::LeftButton || mouse.modifiers)
+        return;
+    const bool justClosed = !std::exchange(m_reopenGuard, QDeadlineTimer(0)).hasExpired();
+    if (!justClosed) {
+        DropDown();
+        m_reopenGuard.setRemainingTime(100);
     }
+    m_skipNextClick = true;
+    // The menu has taken the release, so the pressed look ends here.
     TUiBitBtn::MouseUp(mouse);
 }
 

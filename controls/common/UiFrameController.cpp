@@ -117,7 +117,7 @@ void TUiFrameController::SetFrameHotColor(TColor color)
 
 void TUiFrameController::SetFrameHotStyle(TFrameStyle style)
 {
-    if (assign(m_frameHotStyle, style))
+    if (assignFrameStyle(m_frameHotStyle, style))
         NotifyControls(fcpFrameHotStyle);
 }
 
@@ -129,7 +129,7 @@ void TUiFrameController::SetFrameSides(TSides sides)
 
 void TUiFrameController::SetFrameStyle(TFrameStyle style)
 {
-    if (assign(m_frameStyle, style))
+    if (assignFrameStyle(m_frameStyle, style))
         NotifyControls(fcpFrameStyle);
 }
 

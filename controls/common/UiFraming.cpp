@@ -45,7 +45,7 @@ void TUiFraming::SetFrameHotColor(TColor color)
 
 void TUiFraming::SetFrameHotStyle(TFrameStyle style)
 {
-    if (assign(m_frameHotStyle, style))
+    if (assignFrameStyle(m_frameHotStyle, style))
         RepaintFrame();
 }
 
@@ -57,7 +57,7 @@ void TUiFraming::SetFrameSides(TSides sides)
 
 void TUiFraming::SetFrameStyle(TFrameStyle style)
 {
-    if (assign(m_frameStyle, style))
+    if (assignFrameStyle(m_frameStyle, style))
         RepaintFrame();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/widgets/components/Assign.h"
+
 #include <QObject>
 
 #include <cmath>
@@ -98,6 +100,12 @@ Q_FLAG_NS(TUiFrameControllerNotifications)
 } // namespace UiTypes
 
 inline constexpr TSides allSides = sdLeft | sdTop | sdRight | sdBottom;
+
+/// `assign` for a `TFrameStyle`, which refuses `fsFlatRounded`: a control's own frame has no rounded corners.
+[[nodiscard]] inline bool assignFrameStyle(TFrameStyle& field, TFrameStyle style)
+{
+    return style != fsFlatRounded && assign(field, style);
+}
 
 /// To the nearest integer, halves to the even one.
 inline int Round(long double value)

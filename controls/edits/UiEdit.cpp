@@ -109,6 +109,18 @@ void TUiCustomEdit::SetReadOnly(bool readOnly)
     UpdateColors();
 }
 
+void TUiCustomEdit::paste()
+{
+    if (!isReadOnly())
+        QLineEdit::paste();
+}
+
+void TUiCustomEdit::cut()
+{
+    if (!isReadOnly())
+        QLineEdit::cut();
+}
+
 void TUiCustomEdit::SetPasswordChar(QChar character)
 {
     if (!assign(m_passwordChar, character))
@@ -125,12 +137,6 @@ void TUiCustomEdit::ValidateEdit()
     Q_EMIT OnMaskError(message);
     SetFocus();
     throw EMaskError(message.isEmpty() ? "Invalid input value." : message);
-}
-
-void TUiCustomEdit::InvalidKeyPressed() const
-{
-    if (m_beepOnInvalidKey)
-        QApplication::beep();
 }
 
 void TUiCustomEdit::UpdateTextHint()

@@ -2,6 +2,7 @@
 
 #include "controls/common/EditTypes.h"
 #include "controls/common/UiFramed.h"
+#include "controls/common/UiInvalidKeyBeep.h"
 #include "platform/system/Exception.h"
 
 #include <QLineEdit>
@@ -13,7 +14,7 @@ public:
 };
 
 /// The framed single-line edit, with a text hint and, for its descendants, a drop-down button.
-class TUiCustomEdit : public TUiFramed<QLineEdit> {
+class TUiCustomEdit : public TUiFramed<QLineEdit>, public TUiInvalidKeyBeep {
     Q_OBJECT
     PUBLISH_FRAMING
     PUBLISH_READ_ONLY
@@ -25,6 +26,8 @@ class TUiCustomEdit : public TUiFramed<QLineEdit> {
     Q_PROPERTY(TEditCharCase CharCase READ CharCase WRITE SetCharCase)
     Q_PROPERTY(bool HideSelection READ HideSelection WRITE SetHideSelection)
     Q_PROPERTY(TImeMode ImeMode READ ImeMode WRITE SetImeMode)
+    Q_PROPERTY(QString ImeName READ ImeName WRITE SetImeName)
+    Q_PROPERTY(bool OEMConvert READ OEMConvert WRITE SetOEMConvert)
     Q_PROPERTY(QChar PasswordChar READ PasswordChar WRITE SetPasswordChar)
     Q_PROPERTY(bool TabOnEnter READ TabOnEnter WRITE SetTabOnEnter)
     Q_PROPERTY(QString TextHint READ TextHint WRITE SetTextHint)
@@ -54,6 +57,12 @@ public:
     void SetHideSelection(bool on) { m_hideSelection = on; }
     TImeMode ImeMode() const { return m_imeMode; }
     void SetImeMode(TImeMode mode);
+    // Kept for the layouts that name them. The input method is the desktop's to choose, and text is Unicode
+    // throughout, so neither changes anything here.
+    QString ImeName() const { return m_imeName; }
+    void SetImeName(const QString& name) { m_imeName = name; }
+    bool OEMConvert() const { return m_oemConvert; }
+    void SetOEMConvert(bool on) { m_oemConvert = on; }
     QChar PasswordChar() const { return m_passwordChar; }
     void SetPasswordChar(QChar character);
     bool TabOnEnter() const { return m_tabOnEnter; }
@@ -62,8 +71,6 @@ public:
     void SetTextHint(const QString& hint);
     bool TextHintVisibleOnFocus() const { return m_textHintVisibleOnFocus; }
     void SetTextHintVisibleOnFocus(bool on);
-    bool BeepOnInvalidKey() const { return m_beepOnInvalidKey; }
-    void SetBeepOnInvalidKey(bool on) { m_beepOnInvalidKey = on; }
     bool FlatButtons() const { return m_flatButtons; }
     void SetFlatButtons(bool on);
     TColor FlatButtonColor() const { return m_flatButtonColor; }
@@ -72,6 +79,11 @@ public:
     void SetButtonRequested(bool on);
 
     bool ButtonShowing() const { return m_buttonRequested && !isReadOnly(); }
+
+public Q_SLOTS:
+    // Qt's own would change a read-only text.
+    void paste();
+    void cut();
 
 Q_SIGNALS:
     void OnChange();
@@ -83,7 +95,6 @@ Q_SIGNALS:
 protected:
     virtual void Change() { Q_EMIT OnChange(); }
     virtual void DropDown() { Q_EMIT OnDropDown(); }
-    void InvalidKeyPressed() const;
 
     void RepaintFrame() override { update(); }
     bool CanAutoSize(QSize& size) const override;
@@ -112,11 +123,12 @@ private:
     TEditCharCase m_charCase = ecNormal;
     bool m_hideSelection = true;
     TImeMode m_imeMode = imDontCare;
+    QString m_imeName;
+    bool m_oemConvert = false;
     QChar m_passwordChar;
     bool m_tabOnEnter = false;
     QString m_textHint;
     bool m_textHintVisibleOnFocus = false;
-    bool m_beepOnInvalidKey = true;
     bool m_flatButtons = false;
     TColor m_flatButtonColor = clBtnFace;
     bool m_buttonRequested = false;

@@ -17,12 +17,19 @@ void installWindowClass(THints::TWindowClass windowClass)
 
 } // namespace
 
+void TUiBalloonBitmaps::setPicture(TUiHintCorner corner, const TBitmap& picture)
+{
+    if (assign(m_pictures[corner], picture))
+        Q_EMIT OnChange();
+}
+
 TBitmap TUiBalloonBitmaps::Facing(TUiHintCorner corner) const
 {
-    const TBitmap* byCorner[] = {&LowerRight, &LowerLeft, &UpperLeft, &UpperRight, &LowerRight};
-    for (const TUiHintCorner drawn : {corner, hcUpperRight, hcUpperLeft, hcLowerRight, hcLowerLeft}) {
-        if (!byCorner[drawn]->isNull())
-            return byCorner[drawn]->mirrored(isLeft(drawn) != isLeft(corner), isUpper(drawn) != isUpper(corner));
+    // Without a pointer the balloon is drawn as the lower right one.
+    const TUiHintCorner wanted = corner == hcNone ? hcLowerRight : corner;
+    for (const TUiHintCorner drawn : {wanted, hcUpperRight, hcUpperLeft, hcLowerRight, hcLowerLeft}) {
+        if (const TBitmap& picture = m_pictures[drawn]; !picture.isNull())
+            return picture.mirrored(isLeft(drawn) != isLeft(wanted), isUpper(drawn) != isUpper(wanted));
     }
     return {};
 }

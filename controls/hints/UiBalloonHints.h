@@ -4,26 +4,46 @@
 #include "platform/widgets/graphics/Bitmap.h"
 #include "platform/widgets/hints/Hints.h"
 
+#include <array>
+
 /// Pictures that take the place of the drawn balloon; a missing one is mirrored from another.
-struct TUiBalloonBitmaps {
-    Q_GADGET
-    Q_PROPERTY(QImage LowerRight MEMBER LowerRight)
-    Q_PROPERTY(QImage LowerLeft MEMBER LowerLeft)
-    Q_PROPERTY(QImage UpperLeft MEMBER UpperLeft)
-    Q_PROPERTY(QImage UpperRight MEMBER UpperRight)
-    Q_PROPERTY(TColor TransparentColor MEMBER TransparentColor)
+class TUiBalloonBitmaps : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QImage LowerRight READ LowerRight WRITE SetLowerRight)
+    Q_PROPERTY(QImage LowerLeft READ LowerLeft WRITE SetLowerLeft)
+    Q_PROPERTY(QImage UpperLeft READ UpperLeft WRITE SetUpperLeft)
+    Q_PROPERTY(QImage UpperRight READ UpperRight WRITE SetUpperRight)
+    Q_PROPERTY(TColor TransparentColor READ TransparentColor WRITE SetTransparentColor)
 
 public:
-    TBitmap LowerRight;
-    TBitmap LowerLeft;
-    TBitmap UpperLeft;
-    TBitmap UpperRight;
-    TColor TransparentColor = clOlive;
+    explicit TUiBalloonBitmaps(QObject* owner)
+        : QObject(owner)
+    {
+    }
+
+    TBitmap LowerRight() const { return m_pictures[hcLowerRight]; }
+    void SetLowerRight(const TBitmap& picture) { setPicture(hcLowerRight, picture); }
+    TBitmap LowerLeft() const { return m_pictures[hcLowerLeft]; }
+    void SetLowerLeft(const TBitmap& picture) { setPicture(hcLowerLeft, picture); }
+    TBitmap UpperLeft() const { return m_pictures[hcUpperLeft]; }
+    void SetUpperLeft(const TBitmap& picture) { setPicture(hcUpperLeft, picture); }
+    TBitmap UpperRight() const { return m_pictures[hcUpperRight]; }
+    void SetUpperRight(const TBitmap& picture) { setPicture(hcUpperRight, picture); }
+    TColor TransparentColor() const { return m_transparentColor; }
+    void SetTransparentColor(TColor color) { m_transparentColor = color; }
 
     /// Null if there is no picture at all.
     TBitmap Facing(TUiHintCorner corner) const;
 
-    bool operator==(const TUiBalloonBitmaps&) const = default;
+Q_SIGNALS:
+    /// After a picture changed.
+    void OnChange();
+
+private:
+    void setPicture(TUiHintCorner corner, const TBitmap& picture);
+
+    std::array<TBitmap, 4> m_pictures;
+    TColor m_transparentColor = clOlive;
 };
 
 /// While it exists, the application's hints appear in a `TUiCustomHintWindow`. That takes over these settings if the
@@ -33,7 +53,7 @@ class TUiBalloonHints : public TComponent {
     Q_PROPERTY(int HintPause READ HintPause WRITE SetHintPause)
     Q_PROPERTY(int HintShortPause READ HintShortPause WRITE SetHintShortPause)
     Q_PROPERTY(TAlignment Alignment READ Alignment WRITE SetAlignment)
-    Q_PROPERTY(TUiBalloonBitmaps Bitmaps READ Bitmaps WRITE SetBitmaps)
+    Q_PROPERTY(TUiBalloonBitmaps* Bitmaps READ Bitmaps)
     Q_PROPERTY(int CaptionWidth READ CaptionWidth WRITE SetCaptionWidth)
     Q_PROPERTY(int CenterThreshold READ CenterThreshold WRITE SetCenterThreshold)
     Q_PROPERTY(TColor Color READ Color WRITE SetColor)
@@ -48,8 +68,7 @@ public:
 
     TAlignment Alignment() const { return m_alignment; }
     void SetAlignment(TAlignment alignment) { m_alignment = alignment; }
-    TUiBalloonBitmaps Bitmaps() const { return m_bitmaps; }
-    void SetBitmaps(const TUiBalloonBitmaps& bitmaps) { m_bitmaps = bitmaps; }
+    TUiBalloonBitmaps* Bitmaps() const { return m_bitmaps; }
     int CaptionWidth() const { return m_captionWidth; }
     void SetCaptionWidth(int width) { m_captionWidth = width; }
     /// A control no larger than this is pointed at in its centre.
@@ -75,13 +94,14 @@ public:
     void DefineProperties(TFiler& filer) override;
 
 Q_SIGNALS:
-    void OnSetHintWinSize(QSize& size, const QString& hint, TUiHintCorner corner);
-    void OnSetHintRect(TRect& rect, const QString& hint, TUiHintCorner corner);
+    /// The bound window raises these two with a canvas in the hint's font, to measure with.
+    void OnSetHintWinSize(THintWindow* sender, TCanvas& canvas, QSize& size, const QString& hint, TUiHintCorner corner);
+    void OnSetHintRect(THintWindow* sender, TCanvas& canvas, TRect& rect, const QString& hint, TUiHintCorner corner);
     void OnShowHint(QString& hint, bool& canShow, THintInfo& info);
 
 private:
     TAlignment m_alignment = taLeftJustify;
-    TUiBalloonBitmaps m_bitmaps;
+    TUiBalloonBitmaps* m_bitmaps = new TUiBalloonBitmaps(this);
     int m_captionWidth = 100;
     int m_centerThreshold = 0;
     TColor m_color = clInfoBk;

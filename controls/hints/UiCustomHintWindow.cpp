@@ -4,16 +4,36 @@
 #include "controls/drawing/UiBitmaps.h"
 #include "controls/drawing/UiBorders.h"
 #include "platform/widgets/forms/Application.h"
+#include "platform/widgets/graphics/Text.h"
+
+namespace {
+
+/// The application's show-hint handler while a hint window has it; a window that goes knows it by this.
+struct ShowHintHandler {
+    TUiCustomHintWindow* window;
+
+    void operator()(QString& hint, bool& canShow, THintInfo& info) const
+    {
+        window->ApplicationShowHint(hint, canShow, info);
+    }
+};
+
+constexpr QSize smallestHint(55, 0);
+
+} // namespace
 
 TUiCustomHintWindow::TUiCustomHintWindow()
 {
     SetFont({.Name = "Tohoma", .Color = clInfoText});
-    Application().Hints().OnShowHint = std::bind_front(&TUiCustomHintWindow::ApplicationShowHint, this);
+    Application().Hints().OnShowHint = ShowHintHandler{this};
 }
 
+// A window made later may have taken the handler over, and keeps it.
 TUiCustomHintWindow::~TUiCustomHintWindow()
 {
-    Application().Hints().OnShowHint = nullptr;
+    auto& handler = Application().Hints().OnShowHint;
+    if (const auto* ours = handler.target<ShowHintHandler>(); ours && ours->window == this)
+        handler = nullptr;
 }
 
 void TUiCustomHintWindow::BindToComponent(TUiBalloonHints& component)
@@ -45,6 +65,29 @@ void TUiCustomHintWindow::ApplicationShowHint(QString& hint, bool& canShow, THin
     m_info = info;
 }
 
+void TUiCustomHintWindow::setHintWinSize(TCanvas& canvas, QSize& size, const QString& hint, TUiHintCorner corner)
+{
+    Q_EMIT OnSetHintWinSize(this, canvas, size, hint, corner);
+    if (m_component)
+        Q_EMIT m_component->OnSetHintWinSize(this, canvas, size, hint, corner);
+}
+
+void TUiCustomHintWindow::setHintRect(TCanvas& canvas, TRect& rect, const QString& hint, TUiHintCorner corner)
+{
+    Q_EMIT OnSetHintRect(this, canvas, rect, hint, corner);
+    if (m_component)
+        Q_EMIT m_component->OnSetHintRect(this, canvas, rect, hint, corner);
+}
+
+template <typename Measure>
+void TUiCustomHintWindow::withMeasuringCanvas(const Measure& measure)
+{
+    TBitmap surface = makeBitmap({1, 1});
+    TCanvas canvas(&surface);
+    canvas.Font = Font();
+    measure(canvas);
+}
+
 QPoint TUiCustomHintWindow::anchor(const TRect& proposed) const
 {
     const QWidget* control = m_info.HintControl;
@@ -57,16 +100,16 @@ QPoint TUiCustomHintWindow::anchor(const TRect& proposed) const
 void TUiCustomHintWindow::ActivateHint(TRect rect, const QString& hint)
 {
     SetCaption(hint);
-    if (m_component)
-        Q_EMIT m_component->OnSetHintRect(rect, hint, m_corner);
     const bool points = m_showBalloon && m_corner != hcNone;
-    const TRect outer = rect.inflated(points ? 4 : 2);
-
-    constexpr QSize smallest(55, 0);
-    QSize size = (outer.size() + QSize(0, points ? balloonPointerSize : 0)).expandedTo(smallest);
-    if (m_component)
-        Q_EMIT m_component->OnSetHintWinSize(size, hint, m_corner);
-    size = size.expandedTo(smallest);
+    TRect outer;
+    QSize size;
+    withMeasuringCanvas([&](TCanvas& canvas) {
+        setHintRect(canvas, rect, hint, m_corner);
+        outer = rect.inflated(points ? 4 : 2);
+        size = (outer.size() + QSize(0, points ? balloonPointerSize : 0)).expandedTo(smallestHint);
+        setHintWinSize(canvas, size, hint, m_corner);
+    });
+    size = size.expandedTo(smallestHint);
 
     m_currentCorner = m_showBalloon ? m_corner : hcLowerRight;
     SetBounds(
@@ -76,16 +119,28 @@ void TUiCustomHintWindow::ActivateHint(TRect rect, const QString& hint)
     update();
 }
 
+void TUiCustomHintWindow::TextChanged()
+{
+    THintWindow::TextChanged();
+    withMeasuringCanvas([this](TCanvas& canvas) {
+        TRect rect = TRect::from({{0, 0}, MeasureText(Font(), Caption(), m_captionWidth, Qt::TextWordWrap)});
+        setHintRect(canvas, rect, Caption(), m_currentCorner);
+        QSize size = rect.size().expandedTo(smallestHint);
+        setHintWinSize(canvas, size, Caption(), m_currentCorner);
+        SetSize(std::max(size.width(), smallestHint.width()), size.height());
+    });
+}
+
 void TUiCustomHintWindow::Paint(TCanvas& canvas)
 {
+    canvas.Font = Font();
     TRect body =
         m_showBalloon ? balloonBody(ClientRect(), m_currentCorner) : DrawBoxOutline(canvas, ClientRect(), m_frameColor);
-    if (m_component)
-        Q_EMIT m_component->OnSetHintRect(body, Caption(), m_currentCorner);
-    if (const TBitmap picture = m_component ? m_component->Bitmaps().Facing(m_currentCorner) : TBitmap();
+    setHintRect(canvas, body, Caption(), m_currentCorner);
+    if (const TBitmap picture = m_component ? m_component->Bitmaps()->Facing(m_currentCorner) : TBitmap();
         !picture.isNull())
         DrawMaskedBitmap(canvas, picture, ClientRect(), TRect::from(picture.rect()),
-                         m_component->Bitmaps().TransparentColor);
+                         m_component->Bitmaps()->TransparentColor());
     else if (m_showBalloon)
         drawBalloon(canvas, body);
 

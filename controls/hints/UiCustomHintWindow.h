@@ -32,13 +32,26 @@ public:
 
     void BindToComponent(TUiBalloonHints& component);
     void ActivateHint(TRect rect, const QString& hint) override;
+    /// Binds to the balloon settings and gives their colour and caption width to the hint.
+    void ApplicationShowHint(QString& hint, bool& canShow, THintInfo& info);
+
+Q_SIGNALS:
+    /// Both come with a canvas in the hint's font, to measure with. The bound component's handlers hear them too.
+    void OnSetHintWinSize(THintWindow* sender, TCanvas& canvas, QSize& size, const QString& hint, TUiHintCorner corner);
+    void OnSetHintRect(THintWindow* sender, TCanvas& canvas, TRect& rect, const QString& hint, TUiHintCorner corner);
 
 protected:
     void Paint(TCanvas& canvas) override;
+    /// Fits the window to its caption.
+    void TextChanged() override;
     bool event(QEvent* event) override;
 
 private:
-    void ApplicationShowHint(QString& hint, bool& canShow, THintInfo& info);
+    void setHintWinSize(TCanvas& canvas, QSize& size, const QString& hint, TUiHintCorner corner);
+    void setHintRect(TCanvas& canvas, TRect& rect, const QString& hint, TUiHintCorner corner);
+    /// Off screen, for the handlers that measure outside painting.
+    template <typename Measure>
+    void withMeasuringCanvas(const Measure& measure);
     QPoint anchor(const TRect& proposed) const;
     void drawBalloon(TCanvas& canvas, const TRect& body) const;
 

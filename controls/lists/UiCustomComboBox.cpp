@@ -42,6 +42,10 @@ TUiCustomComboBox::TUiCustomComboBox(QWidget* parent)
     updateStyle();
     SetSize(145, 21);
 
+    connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex&, int first, int last) {
+        for (int index = first; index <= last; ++index)
+            guarded([&] { DoDeleteItem(index); });
+    });
     connect(this, &QComboBox::activated, this, [this](int index) {
         m_selectionPending = false;
         guarded([&] {
@@ -49,6 +53,19 @@ TUiCustomComboBox::TUiCustomComboBox(QWidget* parent)
             select(index);
         });
     });
+}
+
+// The items go with the model, which tells no one.
+TUiCustomComboBox::~TUiCustomComboBox()
+{
+    for (int index = 0; index < count(); ++index)
+        guarded([&] { DoDeleteItem(index); });
+}
+
+void TUiCustomComboBox::DoDeleteItem(int index)
+{
+    if (const QVariant data = itemData(index); data.isValid())
+        Q_EMIT OnDeleteItem(data);
 }
 
 void TUiCustomComboBox::SetStyle(TComboBoxStyle style)
@@ -130,7 +147,14 @@ void TUiCustomComboBox::updateStyle()
         if (lineEdit()) {
             setCompleter(nullptr);
             lineEdit()->installEventFilter(this);
-            connect(lineEdit(), &QLineEdit::textEdited, this, [this] { guarded([this] { Change(); }); });
+            connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+                guarded([this] {
+                    Change();
+                    // The field's menu pastes and cuts, and what is dropped on it is pasted.
+                    if (!m_editingByKey && m_autoComplete && m_allowEdit)
+                        completeChangedField(0);
+                });
+            });
         }
     }
     static_cast<QListView*>(view())->setUniformItemSizes(m_style != csOwnerDrawVariable);
@@ -193,10 +217,6 @@ void TUiCustomComboBox::keepingSelection(const std::function<void()>& change)
 
 void TUiCustomComboBox::SetItems(const QStringList& items)
 {
-    for (int index = 0; IsAssigned(&TUiCustomComboBox::OnDeleteItem) && index < count(); ++index) {
-        if (itemData(index).isValid())
-            Q_EMIT OnDeleteItem(itemData(index));
-    }
     keepingSelection([&] {
         clear();
         addItems(m_sorted ? sortedIgnoringCase(items) : items);
@@ -212,8 +232,6 @@ int TUiCustomComboBox::AppendItem(const QString& text, const QVariant& data)
 
 void TUiCustomComboBox::DeleteItem(int index)
 {
-    if (itemData(index).isValid())
-        Q_EMIT OnDeleteItem(itemData(index));
     keepingSelection([&] { removeItem(index); });
 }
 

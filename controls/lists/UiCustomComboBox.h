@@ -2,6 +2,7 @@
 
 #include "controls/common/EditTypes.h"
 #include "controls/common/UiFramed.h"
+#include "controls/common/UiInvalidKeyBeep.h"
 #include "controls/lists/ItemSearch.h"
 #include "platform/widgets/menus/MenuItem.h"
 
@@ -18,7 +19,7 @@ Q_ENUM_NS(TComboBoxStyle)
 } // namespace UiComboBoxTypes
 
 /// The framed combo box. With an edit field it completes what is typed; without one it searches its items.
-class TUiCustomComboBox : public TUiFramed<QComboBox> {
+class TUiCustomComboBox : public TUiFramed<QComboBox>, public TUiInvalidKeyBeep {
     Q_OBJECT
     PUBLISH_FRAMING
     PUBLISH_READ_ONLY
@@ -45,6 +46,7 @@ class TUiCustomComboBox : public TUiFramed<QComboBox> {
 
 public:
     explicit TUiCustomComboBox(QWidget* parent = nullptr);
+    ~TUiCustomComboBox() override;
 
     TComboBoxStyle Style() const { return m_style; }
     void SetStyle(TComboBoxStyle style);
@@ -63,8 +65,6 @@ public:
     void SetAutoCloseUp(bool on) { m_autoCloseUp = on; }
     bool AutoDropDown() const { return m_autoDropDown; }
     void SetAutoDropDown(bool on) { m_autoDropDown = on; }
-    bool BeepOnInvalidKey() const { return m_beepOnInvalidKey; }
-    void SetBeepOnInvalidKey(bool on) { m_beepOnInvalidKey = on; }
     TEditCharCase CharCase() const { return m_charCase; }
     void SetCharCase(TEditCharCase charCase);
     /// 0 or less fits the widest item.
@@ -88,7 +88,7 @@ public:
 
     QStringList Items() const;
     void SetItems(const QStringList& items);
-    /// Returns the item's index. Its data, if any, is handed to `OnDeleteItem` when it goes.
+    /// Returns the item's index. Its data, if any, is handed to `OnDeleteItem` when it goes, however it goes.
     int AppendItem(const QString& text, const QVariant& data = {});
     void DeleteItem(int index);
     /// Both ignore case, and give -1 if there is no such item.
@@ -118,6 +118,8 @@ Q_SIGNALS:
 
 protected:
     virtual void Change() { Q_EMIT OnChange(); }
+    /// Hands the item's data, if it has any, to `OnDeleteItem`.
+    virtual void DoDeleteItem(int index);
     bool HasEditField() const { return m_style <= csSimple; }
 
     void FrameVisibleChanged() override;
@@ -143,11 +145,13 @@ private:
     void select(int index);
     void useItemDelegate(QAbstractItemView& list);
 
-    void InvalidKeyPressed() const;
     void raiseKeyPress(char32_t& character);
     void searchList(char32_t& character);
     void SelectFromSearch(const QString& text, char32_t character);
+    void refuse(char32_t& character);
     void completeTyped(char32_t& character);
+    /// After the field was changed other than by typing: by a paste, say.
+    void completeChangedField(char32_t character);
     void completeErased(char32_t& character);
     bool CompleteFromSearch(const QString& text, char32_t character);
     std::pair<QString, QString> textAroundCaret() const;
@@ -162,7 +166,6 @@ private:
     bool m_autoComplete = true;
     bool m_autoCloseUp = false;
     bool m_autoDropDown = false;
-    bool m_beepOnInvalidKey = true;
     TEditCharCase m_charCase = ecNormal;
     int m_dropDownWidth = 0;
     bool m_flatButtons = false;
@@ -174,6 +177,7 @@ private:
     bool m_readOnly = false;
     bool m_droppedDown = false;
     bool m_selectionPending = false;
+    bool m_editingByKey = false;
     SearchText m_search;
     QPointer<QListView> m_simpleList;
 };

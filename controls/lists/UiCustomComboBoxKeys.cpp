@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -12,20 +13,18 @@ constexpr char32_t escapeCharacter = 27;
 
 } // namespace
 
-void TUiCustomComboBox::InvalidKeyPressed() const
-{
-    if (m_beepOnInvalidKey)
-        QApplication::beep();
-}
-
 void TUiCustomComboBox::KeyDown(int& key, Qt::KeyboardModifiers modifiers)
 {
-    if (key == Qt::Key_Escape || isNavigationKey(key))
-        m_search.text.clear();
     const bool changesItem =
         key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+    // In the field the search goes on from where the caret is taken.
+    if (HasEditField() && isNavigationKey(key) && !changesItem)
+        m_search.text = Text();
+    else if (key == Qt::Key_Escape || isNavigationKey(key))
+        m_search.text.clear();
     const bool erasesPart = key == Qt::Key_Delete && lineEdit() && lineEdit()->selectionLength() < Text().size();
-    const bool locked = m_readOnly && !isEnterKey(key) && (!HasEditField() || changesItem || key == Qt::Key_F4);
+    const bool locksField = !isEnterKey(key) && (changesItem || key == Qt::Key_F4);
+    const bool locked = m_readOnly && (!HasEditField() || locksField);
     if (locked || (m_autoComplete && !m_allowEdit && erasesPart))
         key = 0;
     else
@@ -37,8 +36,12 @@ void TUiCustomComboBox::KeyPress(char32_t& character)
     if (m_tabOnEnter && !m_droppedDown && TurnEnterIntoTab(character))
         return;
     const bool searches = character == U'\b' || character >= U' ';
+    const bool full =
+        m_style == csDropDown && m_maxLength > 0 && Text().size() >= m_maxLength && !lineEdit()->hasSelectedText();
     if (m_readOnly && character != copyCharacter)
         character = 0;
+    else if (full && character >= U' ')
+        refuse(character);
     else if (searches && !HasEditField())
         searchList(character);
     else if (searches && m_autoComplete)
@@ -63,10 +66,18 @@ void TUiCustomComboBox::DefaultKeyPress(QKeyEvent* event)
     if (cutsOrPastes && !m_allowEdit)
         return;
     // Qt would take Enter as a choice, and put an item's spelling in the place of the typed text.
-    if (!isEnterKey(event->key()))
+    if (!isEnterKey(event->key())) {
+        const QScopedValueRollback byKey(m_editingByKey, true);
         TUiFramed::DefaultKeyPress(event);
+    }
     if (cutsOrPastes)
-        CompleteFromSearch(Text(), typedCharacter(*event));
+        completeChangedField(typedCharacter(*event));
+}
+
+void TUiCustomComboBox::completeChangedField(char32_t character)
+{
+    m_search.text = Text();
+    CompleteFromSearch(m_search.text, character);
 }
 
 bool TUiCustomComboBox::eventFilter(QObject* watched, QEvent* event)
@@ -122,33 +133,37 @@ std::pair<QString, QString> TUiCustomComboBox::textAroundCaret() const
     return {isSearch ? m_search.text : before, Text().mid(start + field.selectionLength())};
 }
 
+void TUiCustomComboBox::refuse(char32_t& character)
+{
+    character = 0;
+    InvalidKeyPressed();
+}
+
 void TUiCustomComboBox::completeTyped(char32_t& character)
 {
-    if (m_maxLength > 0 && Text().size() >= m_maxLength && !lineEdit()->hasSelectedText()) {
-        character = 0;
-        return InvalidKeyPressed();
-    }
     raiseKeyPress(character);
     if (character < U' ')
         return;
 
     const auto [before, after] = textAroundCaret();
-    if (CompleteFromSearch(before + QString::fromUcs4(&character, 1) + after, character)) {
+    const QString typed = before + QString::fromUcs4(&character, 1) + after;
+    if (CompleteFromSearch(typed, character)) {
         character = 0;
     } else if (m_allowEdit) {
         // The completion is taken back, and the field inserts the character itself.
         SetItemIndex(-1);
         SetTextNoComplete(before + after);
         lineEdit()->setCursorPosition(int(before.size()));
+        m_search.text = typed;
     } else {
-        character = 0;
-        InvalidKeyPressed();
+        refuse(character);
     }
 }
 
 void TUiCustomComboBox::completeErased(char32_t& character)
 {
-    if (Text().isEmpty()) {
+    // Nothing typed is left to shorten, as after a choice by the arrow keys: the field takes the key as it is.
+    if (m_search.text.isEmpty()) {
         InvalidKeyPressed();
         return raiseKeyPress(character);
     }

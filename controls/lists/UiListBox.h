@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/common/UiFramed.h"
+#include "controls/common/UiInvalidKeyBeep.h"
 #include "controls/lists/ItemSearch.h"
 #include "platform/widgets/menus/MenuItem.h"
 
@@ -18,7 +19,7 @@ Q_ENUM_NS(TListBoxStyle)
 
 /// The framed list box: typing searches it, an item that is too wide shows whole under the mouse, and items with a
 /// prefix can head groups.
-class TUiCustomListBox : public TUiFramedView<QListWidget> {
+class TUiCustomListBox : public TUiFramedView<QListWidget>, public TUiInvalidKeyBeep {
     Q_OBJECT
     PUBLISH_FRAMING
     Q_PROPERTY(TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
@@ -65,8 +66,6 @@ public:
     /// In quarters of a character; 0 leaves tabs unexpanded.
     int TabWidth() const { return m_tabWidth; }
     void SetTabWidth(int width);
-    bool BeepOnInvalidKey() const { return m_beepOnInvalidKey; }
-    void SetBeepOnInvalidKey(bool on) { m_beepOnInvalidKey = on; }
     TColor GroupColor() const { return m_groupColor; }
     void SetGroupColor(TColor color);
     TFont GroupFont() const { return m_groupFont; }
@@ -115,7 +114,8 @@ public:
     int GroupOrdinal(int index);
 
     void SetBounds(const TRect& bounds) override;
-    void keyboardSearch(const QString&) override {}
+    /// Qt's own search by first letters serves only while the list's incremental search is off.
+    void keyboardSearch(const QString& text) override;
 
 Q_SIGNALS:
     void OnDrawItem(TCanvas& canvas, int index, const TRect& rect, TOwnerDrawState state);
@@ -139,7 +139,9 @@ protected:
     void DefaultKeyPress(QKeyEvent* event) override;
     void MouseDown(const TMouse& mouse) override;
     void MouseMove(const TMouse& mouse) override;
+    void MouseEnter() override;
     void MouseLeave() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool isVirtual() const { return m_style >= lbVirtual; }
@@ -155,9 +157,10 @@ private:
     void DefaultDrawItem(TCanvas& canvas, int index, const TRect& rect);
     void DrawGroup(TCanvas& canvas, int index, const TRect& rect, TOwnerDrawState state);
 
-    void invalidKeyPressed() const;
     void search(const QString& text, char32_t character);
     void showItemHint(QPoint position);
+    void hideItemHint();
+    bool isOnItemHint(QPoint screenPosition) const;
 
     TListBoxStyle m_style = lbStandard;
     bool m_sorted = false;
@@ -167,7 +170,6 @@ private:
     bool m_integralHeight = false;
     int m_itemHeight = 16;
     int m_tabWidth = 0;
-    bool m_beepOnInvalidKey = true;
     TColor m_groupColor = clInactiveCaptionText;
     TFont m_groupFont = {.Color = clHighlight, .Style = fsBold};
     QString m_groupPrefix = "//";
@@ -181,6 +183,8 @@ private:
     bool m_useGradients = true;
     SearchText m_search;
     QPointer<THintWindow> m_hintWindow;
+    /// The mouse has gone from the list onto the item's hint, and so is still over the list.
+    bool m_mouseOnHint = false;
 };
 
 class TUiListBox : public TUiCustomListBox {

@@ -2,6 +2,7 @@
 #include "controls/lists/UiListBox.h"
 #include "platform/widgets/forms/Application.h"
 
+#include <QCursor>
 #include <QScreen>
 
 void TUiCustomListBox::KeyDown(int& key, Qt::KeyboardModifiers modifiers)
@@ -28,7 +29,7 @@ void TUiCustomListBox::KeyPress(char32_t& character)
     } else if (typed == U'\x1B') {
         SetItemIndex(-1);
     } else if (typed == U'\b' && m_search.text.isEmpty()) {
-        invalidKeyPressed();
+        InvalidKeyPressed();
         TUiFramedView::KeyPress(typed);
     } else if (typed == U'\r') {
         TUiFramedView::KeyPress(typed);
@@ -42,6 +43,12 @@ void TUiCustomListBox::KeyPress(char32_t& character)
     }
 }
 
+void TUiCustomListBox::keyboardSearch(const QString& text)
+{
+    if (!m_incrementalSearch)
+        TUiFramedView::keyboardSearch(text);
+}
+
 void TUiCustomListBox::DefaultKeyPress(QKeyEvent* event)
 {
     const int before = ItemIndex();
@@ -50,17 +57,11 @@ void TUiCustomListBox::DefaultKeyPress(QKeyEvent* event)
         Click();
 }
 
-void TUiCustomListBox::invalidKeyPressed() const
-{
-    if (m_beepOnInvalidKey)
-        QApplication::beep();
-}
-
 void TUiCustomListBox::search(const QString& text, char32_t character)
 {
     const int index = FindClosest(text);
     if (index < 0)
-        return invalidKeyPressed();
+        return InvalidKeyPressed();
     if (currentItem())
         currentItem()->setSelected(false);
     setCurrentRow(index, QItemSelectionModel::Select);
@@ -83,11 +84,57 @@ void TUiCustomListBox::MouseMove(const TMouse& mouse)
         showItemHint(mouse.position);
 }
 
+// The hint lies over the item, so that on X its appearing takes the mouse from the list. To the list's users the mouse
+// stays until it leaves the hint as well.
+void TUiCustomListBox::MouseEnter()
+{
+    if (std::exchange(m_mouseOnHint, false))
+        return;
+    TUiFramedView::MouseEnter();
+    if (m_showItemHints)
+        showItemHint(viewport()->mapFromGlobal(QCursor::pos()));
+}
+
 void TUiCustomListBox::MouseLeave()
 {
+    if (isOnItemHint(QCursor::pos())) {
+        m_mouseOnHint = true;
+        return;
+    }
     TUiFramedView::MouseLeave();
+    hideItemHint();
+}
+
+bool TUiCustomListBox::isOnItemHint(QPoint screenPosition) const
+{
+    return m_hintWindow && m_hintWindow->isVisible() && m_hintWindow->geometry().contains(screenPosition);
+}
+
+void TUiCustomListBox::hideItemHint()
+{
     if (m_hintWindow)
         m_hintWindow->ReleaseHandle();
+}
+
+bool TUiCustomListBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_hintWindow)
+        return TUiFramedView::eventFilter(watched, event);
+    const QEvent::Type type = event->type();
+    const bool offTheList = !viewport()->rect().contains(viewport()->mapFromGlobal(QCursor::pos()));
+    if (type == QEvent::Leave && m_mouseOnHint && offTheList) {
+        m_mouseOnHint = false;
+        TUiFramedView::MouseLeave();
+        hideItemHint();
+    }
+    if (type < QEvent::MouseButtonPress || type > QEvent::MouseMove)
+        return false;
+    // The mouse goes through the hint to the item under it.
+    const auto& mouse = static_cast<const QMouseEvent&>(*event);
+    QMouseEvent passed(type, viewport()->mapFromGlobal(mouse.globalPosition()), mouse.globalPosition(), mouse.button(),
+                       mouse.buttons(), mouse.modifiers());
+    QCoreApplication::sendEvent(viewport(), &passed);
+    return true;
 }
 
 void TUiCustomListBox::showItemHint(QPoint position)
@@ -95,16 +142,12 @@ void TUiCustomListBox::showItemHint(QPoint position)
     const QModelIndex under = indexAt(position);
     const QString text = displayText(under.row()).replace(u'\t', QString(8, u' '));
     const bool clipped = TextWidth(Font(), text) + 2 > viewport()->width() - m_ownerDrawIndent;
-    if (!under.isValid() || !clipped || Designing() || !QApplication::activeWindow()) {
-        if (m_hintWindow)
-            m_hintWindow->ReleaseHandle();
-        return;
-    }
+    if (!under.isValid() || !clipped || Designing() || !QApplication::activeWindow())
+        return hideItemHint();
     if (!m_hintWindow) {
         m_hintWindow = new THintWindow(this);
         m_hintWindow->SetColor(Application().Hints().HintColor);
-        // It lies under the mouse, which is to go on reaching the list.
-        m_hintWindow->setWindowFlag(Qt::WindowTransparentForInput);
+        m_hintWindow->installEventFilter(this);
     }
     m_hintWindow->SetFont(Font());
     const TRect size = m_hintWindow->CalcHintRect(screen()->size().width(), text);

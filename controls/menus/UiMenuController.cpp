@@ -11,6 +11,7 @@
 
 namespace {
 
+/// In the bar itself, and not in one of its drop-down menus.
 bool isInMenuBar(const TMenuItem& item)
 {
     return qobject_cast<TMainMenu*>(item.parent()) != nullptr;
@@ -20,7 +21,8 @@ void measureItem(TMenuItem& item, QSize& size)
 {
     const int height = item.Images() ? item.Images()->Height() + 6 : 22;
     size.setHeight(item.isSeparator() ? 3 : height);
-    if (!isInMenuBar(item) && !item.Images())
+    // The room for the icon bar; a menu bar's drop-down menus measure their items the same way as the bar.
+    if (!dynamic_cast<TMainMenu*>(item.Menu()) && !item.Images())
         size.rwidth() += 31;
 }
 
@@ -56,10 +58,8 @@ void drawCaption(const TMenuItem& item, TCanvas& canvas, const TRect& rect, TOwn
 TUiMenuController::~TUiMenuController()
 {
     m_hooked.removeAll(nullptr);
-    for (TMenuItem* item : std::as_const(m_hooked)) {
-        item->OnAdvancedDrawItem = nullptr;
-        item->OnMeasureItem = nullptr;
-    }
+    while (!m_hooked.isEmpty())
+        unhook(*m_hooked.constLast());
 }
 
 bool TUiMenuController::AcceleratorsHidden()
@@ -95,6 +95,24 @@ void TUiMenuController::ComponentInserted(QObject& component)
     item->OnMeasureItem = measureItem;
     m_hooked.removeAll(nullptr);
     m_hooked.append(item);
+}
+
+void TUiMenuController::ComponentRemoved(QObject& component)
+{
+    auto* item = qobject_cast<TMenuItem*>(&component);
+    if (!item)
+        return;
+    unhook(*item);
+    for (TMenuItem* inside : item->findChildren<TMenuItem*>())
+        unhook(*inside);
+}
+
+void TUiMenuController::unhook(TMenuItem& item)
+{
+    if (!m_hooked.removeOne(&item))
+        return;
+    item.OnAdvancedDrawItem = nullptr;
+    item.OnMeasureItem = nullptr;
 }
 
 TSchemeColors TUiMenuController::selectionColors() const

@@ -48,8 +48,10 @@ public:
 protected:
     void Loaded() override;
     void ComponentInserted(QObject& component) override;
+    void ComponentRemoved(QObject& component) override;
 
 private:
+    void unhook(TMenuItem& item);
     TSchemeColors selectionColors() const;
     void drawItem(TMenuItem& item, TCanvas& canvas, const TRect& rect, TOwnerDrawState state) const;
     void drawIconBar(const TMenuItem& item, TCanvas& canvas, const TRect& bar, bool selected) const;

@@ -104,8 +104,7 @@ void TUiCustomGroupBox::Paint(TCanvas& canvas)
     } else if (m_groupStyle == gsUnderline) {
         canvas.Line({caption.Left, caption.Bottom}, {caption.Right, caption.Bottom}, ShiftedFlatColor());
     } else {
-        // The theme's caption has a little air on both sides.
-        const TCanvas::Clip besideCaption(canvas, TCanvas::AllBut(isThemed() ? caption.inflated(2, 0) : caption));
+        const TCanvas::Clip besideCaption(canvas, TCanvas::AllBut(caption));
         drawFrame(canvas, {0, TextHeight(Font()) / 2 - 1, Width(), Height()});
     }
 
@@ -116,7 +115,6 @@ void TUiCustomGroupBox::Paint(TCanvas& canvas)
     const Qt::Alignment alignment = toQtAlignment(mirroredIf(UseRightToLeftAlignment(), Alignment()));
     canvas.DrawText(caption, Caption(),
                     alignment | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic | Qt::TextDontClip);
-    Q_EMIT OnPaint(canvas);
 }
 
 void TUiCustomGroupBox::drawFrame(TCanvas& canvas, const TRect& frame) const

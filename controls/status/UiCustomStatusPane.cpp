@@ -91,7 +91,7 @@ void TUiCustomStatusPane::SetFlatColorAdjustment(int adjustment)
 
 void TUiCustomStatusPane::SetFrameStyle(TFrameStyle style)
 {
-    if (assign(m_frameStyle, style))
+    if (assignFrameStyle(m_frameStyle, style))
         update();
 }
 

@@ -136,7 +136,8 @@ void TUiCustomProgressBar::Paint(TCanvas& canvas)
     const bool themed = m_themeAware && ThemesEnabled() && (!statusBar() || statusBar()->UseThemes());
     TBarLook look = this->look(Percent());
     look.orientation = m_orientation;
-    look.themeAware = themed;
+    // The segments ask only the bar; its frame also asks a status bar that it stands on.
+    look.themeAware = m_themeAware;
     DrawBar(canvas, themed ? drawThemedFrame(canvas) : drawClassicFrame(canvas), m_barStyle, look);
 }
 

@@ -29,7 +29,7 @@ void TUiStatusBar::SetSimpleCaption(const QString& caption)
 
 void TUiStatusBar::SetSimpleFrameStyle(TFrameStyle style)
 {
-    if (assign(m_simpleFrameStyle, style))
+    if (assignFrameStyle(m_simpleFrameStyle, style))
         update();
 }
 

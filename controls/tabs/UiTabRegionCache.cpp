@@ -4,13 +4,13 @@
 
 const QRegion* TUiTabRegionCache::Find(const TRect& rect) const
 {
-    const auto item = std::ranges::find(m_items, rect, &std::pair<TRect, QRegion>::first);
-    return item == m_items.end() ? nullptr : &item->second;
+    const auto item = std::ranges::find(m_items, rect, &TUiTabRegionCacheItem::rect);
+    return item == m_items.end() ? nullptr : &item->region;
 }
 
 void TUiTabRegionCache::Add(const TRect& rect, const QRegion& region)
 {
-    m_items.emplace_front(rect, region);
+    m_items.push_front({rect, region});
     SetCapacity(m_capacity);
 }
 

@@ -6,6 +6,12 @@
 
 #include <deque>
 
+/// A tab's rectangle and the region of its shape there.
+struct TUiTabRegionCacheItem {
+    TRect rect;
+    QRegion region;
+};
+
 /// Keeps the regions of the tabs drawn last, by their rectangles.
 class TUiTabRegionCache {
 public:
@@ -19,6 +25,6 @@ public:
     void SetCapacity(int capacity);
 
 private:
-    std::deque<std::pair<TRect, QRegion>> m_items;
+    std::deque<TUiTabRegionCacheItem> m_items;
     int m_capacity = 1;
 };

@@ -31,6 +31,7 @@ TBCAccountLoadManager::Loaders TBCAccountLoadManager::loaders() const
 std::shared_ptr<TBCAccountLoader> TBCAccountLoadManager::getLoader(const Ref<IAccount>& account)
 {
     const QString name = account->getName();
+    bool takesOver = false;
     for (const auto& [loaderName, loader] : loaders()) {
         const bool sameName = loaderName == name;
         const bool sameAccount = loader->account() == account;
@@ -38,14 +39,17 @@ std::shared_ptr<TBCAccountLoader> TBCAccountLoadManager::getLoader(const Ref<IAc
             return loader;
         if (!sameName && !sameAccount)
             continue;
-        // The loader of a deleted account, or of this one under its old name: nobody could cancel it later.
+        // The loader of a deleted account, or of this one under its old name: nobody could cancel it later, and a late
+        // report of its load would speak of an account that the new loader knows better.
+        takesOver = takesOver || sameAccount;
         if (loader->getState() == alsLoading)
             cancelOrLetRun(*loader);
+        loader->retire();
         const auto guard = lock();
         m_loaders.erase(loaderName);
     }
 
-    auto loader = std::make_shared<TBCAccountLoader>(account);
+    auto loader = std::make_shared<TBCAccountLoader>(account, takesOver);
     const auto guard = lock();
     return m_loaders[name] = std::move(loader);
 }

@@ -17,15 +17,23 @@ bool saysItIsLoaded(IAccount& account)
 
 } // namespace
 
-TBCAccountLoader::TBCAccountLoader(Ref<IAccount> account)
+TBCAccountLoader::TBCAccountLoader(Ref<IAccount> account, bool takesOver)
     : m_account(std::move(account))
+    , m_state(saysItIsLoaded(*m_account) ? alsLoaded : alsNotLoaded)
 {
-    setState(saysItIsLoaded(*m_account) ? alsLoaded : alsNotLoaded);
+    if (m_state == alsLoaded || takesOver)
+        notify(m_state);
 }
 
 void TBCAccountLoader::setState(TBCAccountLoadState state)
 {
-    if (m_state.exchange(state) == state)
+    if (m_state.exchange(state) != state)
+        notify(state);
+}
+
+void TBCAccountLoader::notify(TBCAccountLoadState state) const
+{
+    if (m_retired)
         return;
     for (const auto& observer : TBCAccountLoadManager::getInstance().getObservers()) {
         if (observer->OnStateChanged)
@@ -57,6 +65,13 @@ void TBCAccountLoader::cancel()
     }
 }
 
+void TBCAccountLoader::retire()
+{
+    // Under the lock, so that a report that is being told ends first.
+    const std::lock_guard lock(m_mutex);
+    m_retired = true;
+}
+
 void TBCAccountLoader::onThreadState(const TBCAccountLoadThread& thread, TBCAccountLoadState state)
 {
     const std::lock_guard lock(m_mutex);
@@ -67,6 +82,6 @@ void TBCAccountLoader::onThreadState(const TBCAccountLoadThread& thread, TBCAcco
 void TBCAccountLoader::onThreadError(const TBCAccountLoadThread& thread, const Exception& error)
 {
     const std::lock_guard lock(m_mutex);
-    if (&thread == m_thread.lock().get() && !isCancelled())
+    if (&thread == m_thread.lock().get() && !isCancelled() && !m_retired)
         TBCAccountLoadManager::getInstance().notifyError(m_account, error);
 }

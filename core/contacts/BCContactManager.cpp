@@ -21,30 +21,43 @@ void TBCContactManager::loadContacts()
     const TIniFile file = readRecovered(contactsFile());
     // With a number of its own, that section is a contact who happens to be called so.
     if (file.sectionExists("contacts") && !file.valueExists("contacts", "number"))
-        return loadListLayout(file);
+        return addStored(readListLayout(file));
+    QList<StoredContact> stored;
     for (const QString& name : file.readSections())
-        addStored(name, file.readString(name, "number"));
+        stored.append({name, file.readString(name, "number")});
+    addStored(stored);
 }
 
-void TBCContactManager::loadListLayout(const TIniFile& file)
+QList<TBCContactManager::StoredContact> TBCContactManager::readListLayout(const TIniFile& file)
 {
+    QList<StoredContact> stored;
     for (int i = 0;; ++i) {
         const QString prefix = "contact_" + QString::number(i);
         if (!file.valueExists("contacts", prefix + "_name"))
-            return;
-        addStored(file.readString("contacts", prefix + "_name"), file.readString("contacts", prefix + "_nr"));
+            return stored;
+        stored.append({file.readString("contacts", prefix + "_name"), file.readString("contacts", prefix + "_nr")});
     }
 }
 
-// The list, or a damaged file, may hold what the lines of the next save cannot; that save must not fail for it.
-void TBCContactManager::addStored(const QString& name, QString number)
+// The list, or a damaged file, may hold what the lines of the next save cannot; that save must not fail for it. A name
+// is cleaned once all intact ones are in, so that it takes none of theirs.
+void TBCContactManager::addStored(const QList<StoredContact>& stored)
 {
-    number.removeIf([](QChar c) { return c == u'\r' || c.isNull(); });
-    const auto contact = makeRef<TBCContact>(name, number);
-    if (const QString storable = TIniFile::storableSectionName(name); storable.isEmpty() || storable != name)
-        contact->setName(makeUniqueName(contact, storable.isEmpty() ? number : storable));
-    if (!contact->getName().isEmpty())
-        addContact(contact);
+    QList<Ref<TBCContact>> damaged;
+    for (auto [name, number] : stored) {
+        number.removeIf([](QChar c) { return c == u'\r' || c.isNull(); });
+        const auto contact = makeRef<TBCContact>(name, number);
+        if (name.isEmpty() || TIniFile::storableSectionName(name) != name)
+            damaged.append(contact);
+        else
+            addContact(contact);
+    }
+    for (const auto& contact : damaged) {
+        const QString storable = TIniFile::storableSectionName(contact->getName());
+        contact->setName(makeUniqueName(contact, storable.isEmpty() ? contact->getNumber() : storable));
+        if (!contact->getName().isEmpty())
+            addContact(contact);
+    }
 }
 
 void TBCContactManager::saveContacts() const

@@ -30,9 +30,12 @@ public:
     static bool isValidNumber(const QString& number);
 
 private:
+    /// A name and a number as the file holds them.
+    using StoredContact = std::pair<QString, QString>;
+
     void loadContacts();
-    void loadListLayout(const TIniFile& file);
-    void addStored(const QString& name, QString number);
+    static QList<StoredContact> readListLayout(const TIniFile& file);
+    void addStored(const QList<StoredContact>& stored);
 
     std::map<QString, Ref<IContact>> m_contacts;
 };

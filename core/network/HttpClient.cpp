@@ -15,7 +15,7 @@ CURL* newHandle()
 {
     CURL* curl = TCurlLibrary::get().easy_init();
     if (!curl)
-        throw Exception("Could not load SSL library.");
+        throw Exception("The HTTP library could not make a connection.");
     return curl;
 }
 

@@ -15,9 +15,10 @@ QStringList settingsFilesIn(const QString& folder)
     return names;
 }
 
-bool holdsContent(const QString& path)
+void deleteIfEmpty(const QString& path)
 {
-    return fileExists(path) && fileSize(path) > 0;
+    if (fileExists(path) && fileSize(path) == 0)
+        deleteFile(path);
 }
 
 /// A file's backup, or a backup's file.
@@ -45,10 +46,13 @@ bool TBCSettingsMover::moveSettings(const QString& oldFolder) const
     QStringList moved;
     for (const QString& name : settingsFilesIn(oldFolder)) {
         const QString target = settingsDir() + name;
-        if (fileExists(target) && !holdsContent(target))
-            deleteFile(target);
-        // At the next read a backup replaces its file, so only a pair that belongs together may meet.
-        const bool meetsStranger = !moved.contains(partnerOf(name)) && holdsContent(settingsDir() + partnerOf(name));
+        const QString partner = settingsDir() + partnerOf(name);
+        deleteIfEmpty(target);
+        // At the next read a backup replaces its file, so only a pair that belongs together may meet. An empty one
+        // holds nothing, and would take the moved file's place.
+        if (!moved.contains(partnerOf(name)))
+            deleteIfEmpty(partner);
+        const bool meetsStranger = !moved.contains(partnerOf(name)) && fileExists(partner);
         succeeded = succeeded && !meetsStranger && moveFile(oldFolder + u'/' + name, target);
         if (succeeded)
             moved.append(name);

@@ -9,8 +9,12 @@ QString backupNameOf(const QString& fileName)
 
 TIniFile readRecovered(const QString& fileName)
 {
-    if (fileExists(backupNameOf(fileName)))
-        replaceFile(backupNameOf(fileName), fileName);
+    const QString backup = backupNameOf(fileName);
+    // A save writes the file whole, so an empty backup has nothing to put back, and would cost the file its content.
+    if (fileExists(backup) && fileSize(backup) == 0)
+        deleteFile(backup);
+    else if (fileExists(backup))
+        replaceFile(backup, fileName);
     return TIniFile(fileName);
 }
 

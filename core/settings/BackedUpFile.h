@@ -7,7 +7,7 @@
 
 QString backupNameOf(const QString& fileName);
 
-/// Reads the file, after putting its backup in its place if there is one.
+/// Reads the file, after putting its backup in its place if there is one with content. An empty backup is deleted.
 TIniFile readRecovered(const QString& fileName);
 
 /// Raises on failure, which leaves the earlier content in force.

@@ -85,6 +85,9 @@ void OutboxAccount::load()
     m_loading = true;
     const auto done = qScopeGuard([this] { m_loading = false; });
     const QString folder = settings().folder;
+    // A hand-edited accounts.ini may hold one, which would lie wherever the program happened to be started.
+    if (!QDir::isAbsolutePath(folder))
+        throw Exception(QString("Could not use the folder \"%1\": it is not a full path.").arg(folder));
     if (!forceDirs(folder)) {
         const QString reason = lastSystemError();
         throw Exception(QString("Could not create the folder \"%1\": %2").arg(folder, reason));

@@ -28,5 +28,5 @@ int main(int argc, char** argv)
         measureTyping(editor);
     }
     application.MainForm()->Close();
-    finalizeProgram(application);
+    finalizeProgram(application, EXIT_SUCCESS);
 }

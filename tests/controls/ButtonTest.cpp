@@ -1,6 +1,8 @@
 #include "controls/buttons/UiBitBtn.h"
 #include "controls/buttons/UiCheckBox.h"
 #include "controls/buttons/UiMenuButton.h"
+#include "controls/edits/UiEdit.h"
+#include "controls/panels/UiCustomPanel.h"
 #include "platform/widgets/graphics/Text.h"
 #include "tests/controls/ControlTest.h"
 
@@ -56,6 +58,16 @@ TEST_F(Buttons, ACheckBoxFitsItsGlyphAndCaption)
     left.SetCaption("Left");
     EXPECT_NEAR(left.Width(), TextWidth(left.Font(), "Left") + 2 + 13 + 4, 1);
     EXPECT_EQ(left.BoundsRect().Right, 180) << "the glyph on the right stays where it was";
+}
+
+TEST_F(Buttons, AHiddenCheckBoxFitsItsCaptionAsWell)
+{
+    show<TUiCheckBox>(R"(<TUiCheckBox name="it" Visible="False" Width="80" Caption="Hidden"/>
+        <TUiCustomPanel Visible="False"><TUiCheckBox name="inside" Width="80" Caption="Inside"/></TUiCustomPanel>)");
+    for (const char* name : {"it", "inside"}) {
+        const auto& box = FindComponent<TUiCheckBox>(form, name);
+        EXPECT_NEAR(box.Width(), TextWidth(box.Font(), box.Caption()) + 2 + 13 + 4, 1) << name;
+    }
 }
 
 TEST_F(Buttons, CheckBoxFallsBackToThePlainImage)
@@ -125,6 +137,32 @@ TEST_F(Buttons, OneOfAGroupIsDown)
     }
 }
 
+TEST_F(Buttons, OnlyAGroupShowsItsLatchedButtonChequered)
+{
+    auto& button =
+        show<TUiButton>(R"(<TUiButton name="it" Caption="" ThemeAware="False" GroupIndex="1" Down="True"/>)");
+    const QColor silver = toQColor(clSilver);
+    EXPECT_EQ(pixel(button, 10, 10), silver);
+    EXPECT_NE(pixel(button, 10, 11), silver);
+    button.SetGroupIndex(0);
+    ASSERT_TRUE(button.Down());
+    EXPECT_NE(pixel(button, 10, 10), silver);
+}
+
+TEST_F(Buttons, ADisabledButtonHandsTheFocusToItsForm)
+{
+    show<TUiEdit>(R"(<TUiEdit name="it"/><TUiButton name="button" Top="30"/><TUiCheckBox name="box" Top="60"
+                     Caption="Box"/><TUiEdit name="next" Top="90"/>)");
+    for (const char* name : {"button", "box"}) {
+        TControl& button = *TControl::of(&FindComponent<QWidget>(form, name));
+        button.SetFocus();
+        ASSERT_TRUE(waitUntil([&] { return form.ActiveControl() == &button.Widget(); })) << name;
+        button.SetEnabled(false);
+        EXPECT_EQ(form.ActiveControl(), nullptr) << name;
+        EXPECT_TRUE(form.isActiveWindow()) << name;
+    }
+}
+
 TEST_F(Buttons, AGlyphHasAsManyCellsAsSquaresFitInIt)
 {
     auto& button = show<TUiBitBtn>(R"(<TUiBitBtn name="it" NumGlyphs="3"/>)");
@@ -158,18 +196,26 @@ TEST_F(Buttons, AKindLastsWhileItsRoleDoes)
 
 TEST_F(Buttons, AButtonClicksOnlyWhenReleasedOverIt)
 {
-    auto& button = show<TUiButton>(R"(<TUiButton name="it" Width="80" Height="25"/>)");
-    record(button, &TUiButton::OnClick, "click");
-    const QPoint inside(40, 12), outside(120, 12);
-    QTest::mousePress(&button, Qt::LeftButton, {}, inside);
-    QTest::mouseMove(&button, outside);
-    QTest::mouseRelease(&button, Qt::LeftButton, {}, outside);
-    EXPECT_TRUE(events.isEmpty());
-    QTest::mousePress(&button, Qt::LeftButton, {}, inside);
-    QTest::mouseMove(&button, outside);
-    QTest::mouseMove(&button, inside + QPoint(1, 0));
-    QTest::mouseRelease(&button, Qt::LeftButton, {}, inside + QPoint(1, 0));
-    EXPECT_EQ(events, QStringList{"click"});
+    // A menu button without a menu to drop is a plain button.
+    show<TUiButton>(R"(<TUiButton name="it" Width="80" Height="25"/>
+                       <TUiMenuButton name="menu" Top="30" Width="80" Height="25"/>)");
+    for (const char* name : {"it", "menu"}) {
+        auto& button = FindComponent<TUiButton>(form, name);
+        events.clear();
+        record(button, &TUiButton::OnClick, "click");
+        record(button, &TUiButton::OnMouseUp, "up");
+        const QPoint inside(40, 12), outside(120, 12);
+        QTest::mousePress(&button, Qt::LeftButton, {}, inside);
+        QTest::mouseMove(&button, outside);
+        QTest::mouseRelease(&button, Qt::LeftButton, {}, outside);
+        EXPECT_EQ(events, QStringList{"up"}) << name;
+        QTest::mousePress(&button, Qt::LeftButton, {}, inside);
+        QTest::mouseMove(&button, outside);
+        QTest::mouseMove(&button, inside + QPoint(1, 0));
+        EXPECT_EQ(events, QStringList{"up"}) << name << ": pressing clicks nothing yet";
+        QTest::mouseRelease(&button, Qt::LeftButton, {}, inside + QPoint(1, 0));
+        EXPECT_EQ(events, (QStringList{"up", "up", "click"})) << name;
+    }
 }
 
 TEST_F(Buttons, OnlyAGroupLatchesAndOnlyWithAllUpItLetsGo)

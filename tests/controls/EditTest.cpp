@@ -7,6 +7,8 @@
 #include "platform/system/NumberText.h"
 #include "tests/controls/ControlTest.h"
 
+#include <QClipboard>
+
 using Edits = ControlTest;
 
 TEST_F(Edits, ColourFollowsFocusReadOnlyAndEnabled)
@@ -114,6 +116,35 @@ TEST_F(Edits, OldFramingPropertiesAreReadAndNeverWritten)
     EXPECT_EQ(FindComponent<TUiRichEdit>(form, "rich").FrameSides(), TSides(sdLeft));
     EXPECT_FALSE(WriteLayout(form).contains("FrameFlat"));
     EXPECT_FALSE(WriteLayout(form).contains("FrameFocusStyle"));
+}
+
+TEST_F(Edits, AnInputMethodAndTheOemConversionAreKeptInTheLayout)
+{
+    ReadLayout(form, R"(<TForm><TUiEdit name="edit" ImeName="Hangul" OEMConvert="True"/></TForm>)");
+    const QByteArray written = WriteLayout(form);
+    EXPECT_TRUE(written.contains(R"(ImeName="Hangul")")) << written.constData();
+    EXPECT_TRUE(written.contains(R"(OEMConvert="True")")) << written.constData();
+}
+
+TEST_F(Edits, WhileReadOnlyNoPasteOrCutChangesTheText)
+{
+    auto& edit = show<TUiNumericEdit>(R"(<TUiNumericEdit name="it" ReadOnly="True" Value="123"/>)");
+    QApplication::clipboard()->setText("45");
+    const std::function<void()> ways[] = {
+        [] { pressKey(Qt::Key_V, Qt::ControlModifier); },
+        [] { pressKey(Qt::Key_Insert, Qt::ShiftModifier); },
+        [] { pressKey(Qt::Key_X, Qt::ControlModifier); },
+        [] { pressKey(Qt::Key_Delete, Qt::ShiftModifier); },
+        [&] { edit.paste(); },
+        [&] { edit.cut(); },
+        [&] { QMetaObject::invokeMethod(&edit, "paste"); },
+        [&] { QMetaObject::invokeMethod(&edit, "cut"); },
+    };
+    for (int way = 0; way < int(std::size(ways)); ++way) {
+        edit.selectAll();
+        ways[way]();
+        EXPECT_EQ(edit.Text(), "123") << way;
+    }
 }
 
 TEST(NumberEntry, ReadsTheNumberInAnyText)

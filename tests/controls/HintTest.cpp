@@ -1,5 +1,7 @@
 #include "controls/hints/BalloonShape.h"
 #include "controls/hints/UiCustomHintWindow.h"
+#include "platform/widgets/graphics/Canvas.h"
+#include "platform/widgets/layouts/Layout.h"
 #include "tests/controls/ControlTest.h"
 
 TEST(BalloonShape, FlipsToStayInTheWorkArea)
@@ -31,4 +33,80 @@ TEST_F(HintWindows, APlainHintIsAFramedRectangleAtLeast55Wide)
     window.ActivateHint(rect, "A");
     EXPECT_EQ(window.geometry(), QRect(rect.Left - 12, rect.Top - 2, 55, rect.height() + 4));
     EXPECT_TRUE(window.mask().isEmpty());
+}
+
+TEST_F(HintWindows, TheLastWindowMadeKeepsTheShowHintHandler)
+{
+    auto first = std::make_unique<TUiCustomHintWindow>();
+    auto second = std::make_unique<TUiCustomHintWindow>();
+    second->SetCaptionWidth(77);
+    first.reset();
+    const auto& handler = Application().Hints().OnShowHint;
+    ASSERT_TRUE(handler);
+    QString hint = "Help";
+    bool canShow = false;
+    THintInfo info;
+    handler(hint, canShow, info);
+    EXPECT_EQ(info.HintMaxWidth, 77);
+    second.reset();
+    EXPECT_FALSE(handler);
+}
+
+TEST_F(HintWindows, ACaptionSizesTheWindowThroughTheHandlersOfTheWindowAndOfItsComponent)
+{
+    ReadLayout(form, R"(<TForm><TUiBalloonHints name="balloons" ShowBalloon="False"/></TForm>)");
+    auto& balloons = FindComponent<TUiBalloonHints>(form, "balloons");
+    TUiCustomHintWindow window;
+    window.BindToComponent(balloons);
+    window.SetFont({.Size = 14});
+    QStringList heard;
+    const auto check = [&](THintWindow* sender, const TCanvas& canvas, const QString& hint, const char* name) {
+        EXPECT_EQ(sender, &window);
+        EXPECT_EQ(canvas.Font, window.Font());
+        heard.append(name + (" " + hint));
+    };
+    QObject::connect(&window, &TUiCustomHintWindow::OnSetHintRect,
+                     [&](THintWindow* sender, TCanvas& canvas, TRect& rect, const QString& hint, TUiHintCorner) {
+                         check(sender, canvas, hint, "window rect");
+                         rect.Right += 100;
+                     });
+    QObject::connect(&balloons, &TUiBalloonHints::OnSetHintWinSize,
+                     [&](THintWindow* sender, TCanvas& canvas, QSize& size, const QString& hint, TUiHintCorner) {
+                         check(sender, canvas, hint, "component size");
+                         size.rheight() += 7;
+                     });
+    window.SetCaption("Wide hint");
+    const QSize text = MeasureText(window.Font(), "Wide hint", window.CaptionWidth(), Qt::TextWordWrap);
+    EXPECT_EQ(window.size(), QSize(text.width() + 100, text.height() + 7));
+    EXPECT_EQ(heard, (QStringList{"window rect Wide hint", "component size Wide hint"}));
+}
+
+TEST(BalloonBitmaps, TellOfAChangedPictureOnly)
+{
+    TUiBalloonBitmaps bitmaps(nullptr);
+    int changes = 0;
+    QObject::connect(&bitmaps, &TUiBalloonBitmaps::OnChange, [&] { ++changes; });
+    const TBitmap red = makeBitmap({4, 3}, clRed);
+    bitmaps.SetUpperRight(red);
+    bitmaps.SetUpperRight(red);
+    bitmaps.SetLowerLeft(makeBitmap({4, 3}, clBlue));
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(bitmaps.Facing(hcUpperRight), red);
+    EXPECT_EQ(bitmaps.Facing(hcUpperLeft), red.mirrored(true, false)) << "mirrored from the upper right one";
+}
+
+TEST_F(HintWindows, TheBalloonPicturesAreStoredWithTheirComponent)
+{
+    const TBitmap red = makeBitmap({4, 3}, clRed);
+    {
+        TForm original;
+        ReadLayout(original, R"(<TForm><TUiBalloonHints name="balloons" Bitmaps.TransparentColor="clRed"/></TForm>)");
+        FindComponent<TUiBalloonHints>(original, "balloons").Bitmaps()->SetLowerLeft(red);
+        ReadLayout(form, WriteLayout(original));
+    }
+    const TUiBalloonBitmaps& copied = *FindComponent<TUiBalloonHints>(form, "balloons").Bitmaps();
+    EXPECT_EQ(copied.TransparentColor(), clRed);
+    EXPECT_EQ(copied.LowerLeft().size(), red.size());
+    EXPECT_EQ(copied.LowerLeft().pixelColor(3, 2), Qt::red);
+    EXPECT_TRUE(copied.UpperRight().isNull());
 }

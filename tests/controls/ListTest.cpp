@@ -6,6 +6,8 @@
 #include "platform/widgets/hints/HintWindow.h"
 #include "tests/controls/ControlTest.h"
 
+#include <QClipboard>
+
 using Lists = ControlTest;
 
 TEST_F(Lists, ComboBoxCompletesWhatIsTyped)
@@ -74,6 +76,30 @@ TEST_F(Lists, ComboBoxValuesStandBesideTheItems)
     EXPECT_EQ(box.ItemIndex(), 1);
     box.SetValues({"b"});
     EXPECT_EQ(box.ItemIndex(), 1) << "item 0 now has the value of the selected one";
+}
+
+TEST_F(Lists, EveryItemThatGoesTakesItsDataToOnDeleteItem)
+{
+    auto box = std::make_unique<TUiComboBox>();
+    QStringList gone;
+    QObject::connect(box.get(), &TUiComboBox::OnDeleteItem,
+                     [&](const QVariant& data) { gone.append(data.toString()); });
+    const auto fill = [&] {
+        for (const QString name : {"a", "b", "c"})
+            box->AppendItem(name, name + '!');
+        box->AppendItem("without data");
+    };
+    fill();
+    box->DeleteItem(1);
+    EXPECT_EQ(gone, QStringList{"b!"});
+    box->clear();
+    EXPECT_EQ(gone, (QStringList{"b!", "a!", "c!"}));
+    fill();
+    box->SetItems({"x"});
+    EXPECT_EQ(gone.size(), 6);
+    fill();
+    box.reset();
+    EXPECT_EQ(gone.size(), 9) << "the items go with the box";
 }
 
 TEST_F(Lists, ADropDownListSearchesByWhatIsTyped)
@@ -205,6 +231,16 @@ TEST_F(Lists, ErasingTheWholeSearchSelectsTheFirstItem)
     EXPECT_NE(list.ItemIndex(), 3) << "the space bar toggles an item there";
 }
 
+TEST_F(Lists, WithoutIncrementalSearchALetterSelectsTheNextItemThatBeginsWithIt)
+{
+    auto& list = show<TUiListBox>(R"(<TUiListBox name="it" IncrementalSearch="False" Items="Bern&#10;Anna&#10;Bob"/>)");
+    list.SetItemIndex(1);
+    record(list, &TUiListBox::OnClick, "click");
+    typeText("b");
+    EXPECT_EQ(list.ItemIndex(), 2);
+    EXPECT_EQ(events, QStringList{"click"});
+}
+
 TEST_F(Lists, ItemsWithThePrefixHeadGroups)
 {
     auto& list = show<TUiListBox>(R"(<TUiListBox name="it" ShowGroups="True"
@@ -284,4 +320,146 @@ TEST_F(Lists, GridSelectsRowsBelowItsHeader)
     EXPECT_EQ(grid.Cells(1, grid.Row()), "2");
     grid.SetRowCount(2);
     EXPECT_EQ(grid.Row(), 1);
+}
+
+namespace {
+
+/// Calls the function with each event of that type that reaches one of the watched objects.
+class EventWatch : public QObject {
+public:
+    void on(QObject& watched, QEvent::Type type, std::function<void(QEvent&)> heard)
+    {
+        m_heard.push_back({&watched, type, std::move(heard)});
+        watched.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        for (const auto& [object, type, heard] : m_heard) {
+            if (object == watched && event->type() == type)
+                heard(*event);
+        }
+        return false;
+    }
+
+private:
+    struct Watched {
+        QObject* object;
+        QEvent::Type type;
+        std::function<void(QEvent&)> heard;
+    };
+    std::vector<Watched> m_heard;
+};
+
+} // namespace
+
+/// On an X server with a window manager, where a window that appears under the mouse takes it from the one below.
+using ItemHintsOnADesktop = ControlTest;
+
+TEST_F(ItemHintsOnADesktop, StayWhileTheMouseIsOverTheItemAndGoWhenItLeaves)
+{
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "The off-screen platform sends no Enter or Leave.";
+    auto& list = show<TUiListBox>(R"(<TUiListBox name="it" Width="90" Height="90"
+        Items="A recipient with a long name&#10;Bob"/>)");
+
+    QWidget& items = *list.viewport();
+    QPoint lastMove;
+    int hides = 0;
+    EventWatch spy;
+    spy.on(items, QEvent::MouseMove, [&](QEvent& event) { lastMove = static_cast<QMouseEvent&>(event).pos(); });
+    const auto moveTo = [&](QPoint position) {
+        QCursor::setPos(items.mapToGlobal(position));
+        return waitUntil([&] { return lastMove == position; });
+    };
+    const auto hint = [&]() -> THintWindow* {
+        const auto hints = list.findChildren<THintWindow*>();
+        return hints.isEmpty() || !hints.first()->isVisible() ? nullptr : hints.first();
+    };
+
+    const QPoint longItem = list.visualRect(list.model()->index(0, 0)).center();
+    ASSERT_TRUE(moveTo(longItem));
+    ASSERT_TRUE(waitUntil([&] { return hint() != nullptr; }));
+    spy.on(*hint(), QEvent::Hide, [&](QEvent&) { ++hides; });
+    for (int step = 1; step <= 3; ++step) {
+        ASSERT_TRUE(moveTo(longItem + QPoint(step, 0)));
+        EXPECT_NE(hint(), nullptr) << "after " << step << " moves";
+    }
+    EXPECT_EQ(hides, 0);
+
+    ASSERT_TRUE(moveTo(list.visualRect(list.model()->index(1, 0)).center()));
+    EXPECT_EQ(hint(), nullptr) << "Bob fits";
+    ASSERT_TRUE(moveTo(longItem));
+    ASSERT_TRUE(waitUntil([&] { return hint() != nullptr; }));
+    ASSERT_TRUE(moveTo(longItem + QPoint(1, 0)));
+    QCursor::setPos(form.mapToGlobal(QPoint(300, 250)));
+    EXPECT_TRUE(waitUntil([&] { return hint() == nullptr; })) << "the mouse has left the list";
+}
+
+TEST_F(Lists, BackspaceAfterChoosingByTheArrowsDeletesInsteadOfCompleting)
+{
+    auto& box = show<TUiComboBox>(R"(<TUiComboBox name="it" Sorted="True" Items="Bob&#10;Anna&#10;Andreas"/>)");
+    typeText("a");
+    EXPECT_EQ(box.Text(), "Andreas");
+    pressKey(Qt::Key_Down);
+    ASSERT_EQ(box.Text(), "Anna");
+    pressKey(Qt::Key_Backspace);
+    pressKey(Qt::Key_Backspace);
+    EXPECT_EQ(box.Text(), "An");
+    EXPECT_FALSE(box.lineEdit()->hasSelectedText());
+
+    pressKey(Qt::Key_Down);
+    pressKey(Qt::Key_End);
+    pressKey(Qt::Key_Backspace);
+    EXPECT_EQ(box.Text(), "Bob") << "the caret's moving makes the field's text the search";
+    EXPECT_EQ(box.lineEdit()->selectedText(), "b");
+}
+
+TEST_F(Lists, ABoxFullToItsMaximumLengthRefusesAKeyWithOrWithoutCompletion)
+{
+    show<TUiComboBox>(R"(<TUiComboBox name="it" MaxLength="3" Items="Abcd"/>
+        <TUiComboBox name="plain" Top="30" MaxLength="3" Items="Abcd" AutoComplete="False"/>)");
+    for (const char* name : {"it", "plain"}) {
+        auto& box = FindComponent<TUiComboBox>(form, name);
+        box.SetFocus();
+        events.clear();
+        record(box, &TUiComboBox::OnKeyPress, "press");
+        typeText("xyzw");
+        EXPECT_EQ(box.Text(), "xyz") << name;
+        EXPECT_EQ(events.size(), 3) << name;
+    }
+}
+
+TEST_F(Lists, APasteCompletesAsTypingDoes)
+{
+    auto& box = show<TUiComboBox>(R"(<TUiComboBox name="it" Items="Anna&#10;Andreas"/>)");
+    QApplication::clipboard()->setText("and");
+    const std::function<void()> pastes[] = {
+        [] { pressKey(Qt::Key_V, Qt::ControlModifier); },
+        [] { pressKey(Qt::Key_Insert, Qt::ShiftModifier); },
+        [&] { box.lineEdit()->paste(); },
+    };
+    for (int way = 0; way < int(std::size(pastes)); ++way) {
+        box.SetText("");
+        pastes[way]();
+        EXPECT_EQ(box.Text(), "Andreas") << way;
+        EXPECT_EQ(box.ItemIndex(), 1) << way;
+        EXPECT_EQ(box.lineEdit()->selectedText(), "reas") << way;
+    }
+}
+
+TEST_F(Lists, AReadOnlyDropDownListSwallowsEveryCharacter)
+{
+    auto& box = show<TUiComboBox>(R"(<TUiComboBox name="it" Style="csDropDownList" Items="Anna&#10;Bob" ItemIndex="0"
+        ReadOnly="True" TabOnEnter="True"/><TUiEdit name="next" Top="40"/>)");
+    box.SetFocus();
+    record(box, &TUiComboBox::OnKeyPress, "press");
+    typeText("b");
+    pressKey(Qt::Key_Return);
+    pressKey(Qt::Key_Backspace);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(box.hasFocus());
+    EXPECT_EQ(box.ItemIndex(), 0);
+    EXPECT_EQ(events, QStringList());
 }

@@ -1,5 +1,8 @@
 #include "controls/buttons/UiButton.h"
 #include "controls/panels/UiCustomPanel.h"
+#include "controls/panels/UiGroupBox.h"
+#include "platform/widgets/graphics/Text.h"
+#include "platform/widgets/graphics/Themes.h"
 #include "tests/controls/ControlTest.h"
 
 using Panels = ControlTest;
@@ -47,4 +50,27 @@ TEST_F(Panels, TheGridLeavesOutADirectionWithoutASpacing)
             redRows << (red == image.width() ? y : -y);
     }
     EXPECT_EQ(redRows, (QList<int>{7, 15, 23, 31, 39}));
+}
+
+TEST_F(Panels, OnlyACustomGroupBoxTellsOfItsPainting)
+{
+    auto& box = show<TUiGroupBox>(R"(<TUiGroupBox name="it" Caption="Group"/>)");
+    int paints = 0;
+    QObject::connect(&box, &TUiGroupBox::OnPaint, &box, [&] { ++paints; });
+    for (const TUiGroupBoxStyle style : {gsStandard, gsCustom, gsTopLine, gsFlat, gsBanner, gsUnderline}) {
+        box.SetGroupStyle(style);
+        paints = 0;
+        box.grab();
+        EXPECT_EQ(paints, style == gsCustom ? 1 : 0) << style;
+    }
+}
+
+TEST_F(Panels, TheThemedGroupFrameStopsRightAtTheCaption)
+{
+    ASSERT_TRUE(ThemesEnabled());
+    auto& box = show<TUiGroupBox>(R"(<TUiGroupBox name="it" Caption="Message" Width="150" Color="clWhite"/>)");
+    const QImage image = box.grab().toImage();
+    const int frameTop = TextHeight(box.Font()) / 2 - 1;
+    const int captionLeft = 8;
+    EXPECT_EQ(image.pixelColor(captionLeft - 1, frameTop), image.pixelColor(box.Width() - 20, frameTop));
 }

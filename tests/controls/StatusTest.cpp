@@ -243,3 +243,20 @@ TEST_F(Status, APaneFillsWithItsOwnColourOnceItHasOne)
     EXPECT_FALSE(pane.ParentFillColor());
     EXPECT_EQ(pixel(pane, 10, 10), Qt::blue);
 }
+
+TEST_F(Status, LedSegmentsFollowTheBarsOwnThemeSwitch)
+{
+    // A classic status bar frames the bar classically, but leaves the segments to the bar.
+    auto& statusBar = show<TUiStatusBar>(R"(<TUiStatusBar name="it" VisualStyle="vsClassic"><TUiProgressBar
+        name="bar" Align="alLeft" Width="120" BarStyle="bsLED" BarColor="clRed" Percent="100"/></TUiStatusBar>)");
+    auto& bar = FindComponent<TUiProgressBar>(form, "bar");
+    ASSERT_FALSE(statusBar.UseThemes());
+    for (const bool themeAware : {true, false}) {
+        bar.SetThemeAware(themeAware);
+        const QImage image = bar.grab().toImage();
+        int red = 0;
+        for (int x = 0; x < image.width(); ++x)
+            red += image.pixelColor(x, image.height() / 2) == Qt::red;
+        EXPECT_EQ(red > 0, !themeAware) << themeAware;
+    }
+}

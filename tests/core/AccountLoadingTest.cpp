@@ -107,6 +107,22 @@ TEST_F(AccountLoading, ANewAccountUnderAnOldNameGetsALoaderOfItsOwn)
     EXPECT_TRUE(successor->isLoaded());
 }
 
+TEST_F(AccountLoading, AfterARenameDuringALoadTheLastWordIsTheRealState)
+{
+    startLoadThatWaitsFor("release", false);
+    account->setName("b");
+    script.on("load", {});
+    manager.loadAllAccounts();
+    EXPECT_EQ(heardUpTo('2'), "13012");
+
+    // The first load ends only now, and its thread reports to the loader under the old name.
+    script.called("release");
+    TBCThreadManager::getInstance().terminateAll();
+    manager.notifyError(account, Exception("end"));
+    EXPECT_EQ(heardUpTo('>'), "<end>");
+    EXPECT_EQ(manager.getLoader(account)->getState(), alsLoaded);
+}
+
 TEST_F(AccountLoading, AGatewayThatThrowsCostsOnlyItsOwnAccount)
 {
     const auto other = gateway->createAccount();

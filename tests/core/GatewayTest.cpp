@@ -6,6 +6,8 @@
 #include "platform/system/IniFile.h"
 #include "tests/support/CoreTest.h"
 
+#include <QDir>
+
 using testing::ElementsAre;
 
 namespace {
@@ -118,10 +120,20 @@ TEST_F(Outbox, WritesAFileForEachRecipientAndAsksBeyondTheAllowance)
 
 TEST_F(Outbox, SplitsByCharactersAndFailsToLoadWithTheReason)
 {
-    const auto box = account("folder=/dev/null/box");
-    EXPECT_THAT([&] { box->load(); }, raises("Could not create the folder \"/dev/null/box\": "));
-    EXPECT_FALSE(box->isLoaded());
+    QDir::setCurrent(Sandbox::path());
+    const std::pair<const char*, const char*> cases[] = {
+        {"/dev/null/box", "Could not create the folder \"/dev/null/box\": "},
+        {"box", "Could not use the folder \"box\": it is not a full path."},
+        {"", "Could not use the folder \"\": it is not a full path."},
+    };
+    for (const auto& [folder, message] : cases) {
+        const auto box = account(QByteArray("folder=") + folder);
+        EXPECT_THAT([&] { box->load(); }, raises(message));
+        EXPECT_FALSE(box->isLoaded()) << folder;
+    }
+    EXPECT_FALSE(QDir().exists("box"));
 
+    const auto box = account({});
     TStringArray parts;
     box->splitSms(QString(159, u'a') + "😀b", parts);
     EXPECT_THAT(parts, ElementsAre(QString(159, u'a') + "😀", "b"));

@@ -1,6 +1,7 @@
 #include "core/settings/BCSettings.h"
 
 #include "core/settings/BCSettingsMover.h"
+#include "core/settings/BackedUpFile.h"
 #include "foundation/KPFunctions.h"
 #include "foundation/KPPwd.h"
 #include "platform/system/Files.h"
@@ -126,6 +127,24 @@ TEST_F(Settings, MigrationNeverCostsContentThatIsThere)
     systemFacts().majorVersion = 6;
     EXPECT_THAT([&] { mover.moveSettings("/old/"); },
                 raises("Vista.\r\nPlease move the files manually from \"/old/*.ini\""));
+}
+
+TEST_F(Settings, AnEmptyBackupNeverTakesTheFilesPlace)
+{
+    const QString old = Sandbox::path("old/");
+    forceDirs(old);
+    for (const QString name : {"accounts.ini", "contacts.ini"}) {
+        const QString file = settingsDir() + name;
+        writeFile(old + name, "[moved]\r\n");
+        store(name + u'~', "");
+        EXPECT_TRUE(TBCSettingsMover().moveSettings(old)) << qPrintable(name);
+        EXPECT_FALSE(fileExists(file + u'~')) << qPrintable(name);
+        EXPECT_EQ(readRecovered(file).content(), "[moved]\r\n") << qPrintable(name);
+
+        store(name + u'~', "");
+        EXPECT_EQ(readRecovered(file).content(), "[moved]\r\n") << qPrintable(name);
+        EXPECT_FALSE(fileExists(file + u'~')) << qPrintable(name);
+    }
 }
 
 TEST_F(Settings, AHugeFileIsTakenApartOnlyWhenItHasChanged)

@@ -110,7 +110,8 @@ TEST_F(Contacts, TheListLayoutIsReadUpToAGapAndSavedAsSections)
 
 TEST_F(Contacts, ADamagedFileCanBeSavedAgain)
 {
-    static constexpr char damaged[] = "[ab]\nnumber=1\n[a\rb]\nnumber=2\r3\0\n[\0]\nnumber=4\n[Zo\xEB]\nnumber=5";
+    // The first name is cleaned into the second's, which it must not take.
+    static constexpr char damaged[] = "[a\rb]\nnumber=2\r3\0\n[ab]\nnumber=1\n[\0]\nnumber=4\n[Zo\xEB]\nnumber=5";
     store("contacts.ini", QByteArray(damaged, sizeof damaged - 1));
     TBCContactManager().saveContacts();
     EXPECT_EQ(stored("contacts.ini").replace("\r\n", "|"),

@@ -5,7 +5,9 @@
 
 #include <thread>
 
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit)
+using namespace std::chrono;
+
+bool waitUntil(const std::function<bool()>& condition, milliseconds limit)
 {
     const QDeadlineTimer deadline(limit);
     while (!condition()) {
@@ -14,7 +16,23 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // The condition may be met by another thread or process, which wakes no event loop.
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(milliseconds(1));
     }
     return true;
+}
+
+milliseconds timeUntil(const std::function<bool()>& condition, milliseconds limit)
+{
+    const auto start = steady_clock::now();
+    return waitUntil(condition, limit) ? duration_cast<milliseconds>(steady_clock::now() - start) : limit;
+}
+
+testing::AssertionResult tookAbout(steady_clock::duration taken, milliseconds planned)
+{
+    // What starts the clock is seen a moment late, by polling; what ends it, a little later still.
+    constexpr milliseconds early(50), late(1000);
+    const auto took = duration_cast<milliseconds>(taken);
+    if (took < planned - early || took > planned + late)
+        return testing::AssertionFailure() << "took " << took.count() << " ms, not " << planned.count() << " ms";
+    return testing::AssertionSuccess();
 }

@@ -1,6 +1,7 @@
 #include "controls/buttons/UiBitBtn.h"
 #include "controls/edits/UiRichEdit.h"
 #include "core/BCThreadManager.h"
+#include "core/contacts/BCContactManager.h"
 #include "core/settings/BCConstants.h"
 #include "platform/system/Files.h"
 #include "platform/system/Process.h"
@@ -13,7 +14,10 @@
 
 #include <QTextBlock>
 
+#include <unistd.h>
+
 using Failures = ProgramTest;
+using namespace std::chrono_literals;
 
 TEST_F(Failures, ACutGatewayIsReportedAndEndsTheProgram)
 {
@@ -211,4 +215,28 @@ TEST_F(Failures, ClosingTheProgramDropsTheOfferOfARunningCheck)
     newest.release();
     TBCThreadManager::getInstance().terminateAll();
     EXPECT_FALSE(Application().TheForm<TVCNewVersion>().Visible());
+}
+
+TEST_F(Failures, ALoadThatIgnoresItsAbortKeepsTheClosedProgramOnlyAFewSeconds)
+{
+    // The program runs in a process of its own, made afresh, which runs this test up to there, and is to use the
+    // settings folder of the first.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    if (!qEnvironmentVariableIsSet("SETTINGS_OF_THE_TEST"))
+        qputenv("SETTINGS_OF_THE_TEST", qgetenv("APPDATA"));
+    storeAccounts({"work"});
+    gatewayScript().on("load", [] { gatewayScript().await("never"); });
+    EXPECT_EXIT(
+        {
+            alarm(20);
+            qputenv("APPDATA", qgetenv("SETTINGS_OF_THE_TEST"));
+            start();
+            if (!waitUntil([] { return gatewayScript().count("load") > 0; }))
+                _exit(90);
+            TBCContactManager::getInstance().addContact(makeRef<TBCContact>("Cleo", "0793333333"));
+            window().Close();
+            finalizeProgram(Application(), 7);
+        },
+        testing::ExitedWithCode(7), "");
+    EXPECT_TRUE(stored("contacts.ini").contains("[Cleo]"));
 }

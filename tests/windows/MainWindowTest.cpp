@@ -1,6 +1,7 @@
 #include "core/accounts/BCAccountManager.h"
 #include "core/contacts/BCContactManager.h"
 #include "core/settings/BCSettings.h"
+#include "platform/widgets/components/Timer.h"
 #include "tests/support/WebServer.h"
 #include "tests/windows/ProgramTest.h"
 #include "windows/Program.h"
@@ -49,7 +50,9 @@ TEST_F(MainWindow, CleansTheMessageAndCountsWhatIsLeft)
     get<TUiMemo>("msg").insertPlainText("&&##>c");
     typeText("d");
     EXPECT_EQ(get<TUiMemo>("msg").Text(), "abcd");
-    get<TUiMemo>("msg").SetText(QString(21, u'x') + "<>");
+    get<TUiMemo>("msg").SetText(QString(19, u'x') + "<>");
+    // A line break counts as the two characters that it is sent as.
+    pressKey(Qt::Key_Return);
     const qsizetype suffix = TBCSettings::getInstance().getSuffix().size();
     EXPECT_EQ(
         get<TLabel>("lbl_smscount").Caption(),
@@ -85,6 +88,8 @@ TEST_F(MainWindow, SendsOnTheShortcutButNotOnThePlainKey)
     QTest::keyPress(window().windowHandle(), Qt::Key_Control);
     typeText("ns");
     addRecipient("Bob");
+    pressKey(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(gatewayScript().count("sendSms"), 0);
     user.expectMessage("The message has been sent.");
     pressKey(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(gatewayScript().count("sendSms"), 1);
@@ -98,17 +103,48 @@ TEST_F(MainWindow, SendsOnTheShortcutButNotOnThePlainKey)
     EXPECT_EQ(gatewayScript().count("sendSms"), 1);
 }
 
+TEST_F(MainWindow, SendsToTheCopyNumberOnlyWhenNoRecipientHasIt)
+{
+    setOption("general", "sentConfirmation", "0");
+    startWith({"work"});
+    typeText("hello");
+    const struct {
+        const char* recipient;
+        const char* copy;
+        QStringList sentTo;
+    } cases[] = {
+        {"Bob", "0792222222", {"Bob=0792222222"}},
+        {"0793333333", "0793333333", {"0793333333=0793333333"}},
+        {"Bob", "0791111111", {"Bob=0792222222", "Anna=0791111111"}},
+        {"Bob", "", {"Bob=0792222222"}},
+    };
+    for (const auto& c : cases) {
+        TBCSettings::getInstance().setCopySms(c.copy);
+        get<TUiListBox>("lst_recipients").Clear();
+        if (!TBCContactManager::getInstance().findContact(c.recipient))
+            user.expectMessage("Do you want to add this number to your address book?", mrNo);
+        addRecipient(c.recipient);
+        click("btn_send");
+        EXPECT_EQ(gatewayScript().sentTo, c.sentTo) << c.recipient << " " << c.copy;
+    }
+}
+
 TEST_F(MainWindow, AFailedSendKeepsTheMessage)
 {
     startWith({"work"});
     typeText("hello");
     addRecipient("Bob");
+    addRecipient("Anna");
     gatewayScript().on("sendSms", [] { throw Exception("No credit."); });
     user.expectMessage("Error while sending the sms:\r\nNo credit.");
     click("btn_send");
 
+    // Contacts deleted after they were listed leave lines that name nobody.
     TBCContactManager::getInstance().removeContact("Bob");
-    user.expectMessage("Unknown contact or invalid phone number.");
+    user.expectMessage("Unknown contact or invalid phone number: \"Bob\".");
+    click("btn_send");
+    TBCContactManager::getInstance().removeContact("Anna");
+    user.expectMessage("Unknown contacts or invalid phone numbers: \"Bob\", \"Anna\".");
     click("btn_send");
     EXPECT_EQ(gatewayScript().count("sendSms"), 1);
     EXPECT_EQ(get<TUiMemo>("msg").Text(), "hello");
@@ -161,6 +197,25 @@ TEST_F(MainWindow, ReportsAnAccountThatFailsToLoad)
     start();
     ASSERT_TRUE(waitUntil([&] { return user.done(); }));
     EXPECT_FALSE(get<TUiButton>("btn_send").isEnabled());
+}
+
+TEST_F(MainWindow, ShowsAnErrorReportedAgainWhileItWaitsOnce)
+{
+    gatewayScript().on("load", [] { throw Exception("Wrong password."); });
+    storeAccounts({"work"});
+    initializeProgram(Application());
+    auto& queue = get<TTimer>("errorProcessingThread");
+    queue.SetEnabled(false);
+    showActive(window());
+    // Closing the settings loads the account again.
+    user.onNextForm([](TForm& settings) { click("btn_close", settings); });
+    click("btn_settings");
+    ASSERT_TRUE(waitUntil([] { return get<TLabel>("lbl_status").Caption().count("failed.") == 2; }));
+
+    user.expectMessage("Error while loading the account \"work\":\r\nWrong password.\r\n\r\n"
+                       "The account will be disabled.");
+    queue.SetEnabled(true);
+    EXPECT_TRUE(waitUntil([&] { return user.done() && queue.Enabled(); }));
 }
 
 TEST_F(MainWindow, AFailedWriteAtCloseIsShownAndLoadsAreStillEnded)

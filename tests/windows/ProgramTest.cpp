@@ -12,7 +12,8 @@ ProgramTest::~ProgramTest()
 {
     if (Application().MainForm())
         window().Close();
-    finalizeProgram(Application());
+    // A worker that outlasts the test ends its process, which must not count as a pass.
+    finalizeProgram(Application(), EXIT_FAILURE);
 }
 
 void ProgramTest::start()

@@ -49,6 +49,30 @@ TEST_F(SettingsDialog, ChecksTheProxyAndTheShortcutsBeforeItSaves)
     EXPECT_EQ(TBCSettings::getInstance().getSendShortcut().key, 'Q');
 }
 
+TEST_F(SettingsDialog, AShortcutKeyIsTypedAsOneUpperCaseLetterOrDigit)
+{
+    start();
+    inDialog("tab_shortcut", [&](TForm& dialog) {
+        auto& key = get<TUiEdit>("edt_sct_send_key", dialog);
+        key.SetFocus();
+        const struct {
+            Qt::Key key;
+            const char* typed;
+            const char* shown;
+        } cases[] = {
+            {Qt::Key_Q, "q", "Q"},
+            {Qt::Key_7, "7", "7"},
+            {Qt::Key_Comma, ",", "7"},
+            {Qt::Key_Backspace, "Backspace", "7"},
+        };
+        for (const auto& c : cases) {
+            pressKey(c.key);
+            EXPECT_EQ(key.Text(), c.shown) << c.typed;
+        }
+    });
+    EXPECT_EQ(TBCSettings::getInstance().getSendShortcut().key, '7');
+}
+
 TEST_F(SettingsDialog, StaysOpenWhenTheSettingsCannotBeWritten)
 {
     start();

@@ -28,7 +28,7 @@ TVCAbout::TVCAbout()
 {
     TLinkLabel& lbl_link = component("lbl_link");
     lbl_link.SetHint(Product::projectPage);
-    connect(&lbl_link, &TLinkLabel::OnLinkClick, this, [] { openAddress(Product::projectPage); });
+    connect(&lbl_link, &TLinkLabel::OnLinkClick, this, &TVCAbout::lbl_linkLinkClick);
     connect(this, &TForm::OnShow, this, &TVCAbout::FormShow);
 }
 
@@ -45,4 +45,9 @@ void TVCAbout::FormShow()
         lines.append(name + " (" + spelled(version) + u')');
     }
     memo_gateways.SetLines(lines);
+}
+
+void TVCAbout::lbl_linkLinkClick()
+{
+    openAddress(Product::projectPage);
 }

@@ -12,6 +12,7 @@ public:
 
 private:
     void FormShow();
+    void lbl_linkLinkClick();
 
     TUiMemo& memo_product_info = component("memo_product_info");
     TUiMemo& memo_gateways = component("memo_gateways");

@@ -17,18 +17,20 @@ Ref<IContact> recipientFor(const QString& entry)
 
 } // namespace
 
-std::optional<TContactSet> buildRecipientSet(const QStringList& lines, const QString& copyNumber)
+TRecipients buildRecipientSet(const QStringList& lines, const QString& copyNumber)
 {
-    TContactSet recipients;
+    TRecipients recipients;
     bool needsCopy = !copyNumber.isEmpty();
     const auto add = [&](const Ref<IContact>& contact) {
-        if (!recipients.contains(contact))
-            recipients.append(contact);
+        if (!recipients.contacts.contains(contact))
+            recipients.contacts.append(contact);
     };
     for (const QString& line : lines) {
         const Ref<IContact> contact = recipientFor(line);
-        if (!contact)
-            return {};
+        if (!contact) {
+            recipients.unknown.append(line);
+            continue;
+        }
         needsCopy = needsCopy && contact->getNumber() != copyNumber;
         add(contact);
     }

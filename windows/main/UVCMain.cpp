@@ -33,19 +33,18 @@ void TVCMain::connectHandlers()
     connect(&msg, &TUiMemo::OnChange, this, &TVCMain::msgChange);
     connect(&msg, &TUiMemo::OnKeyPress, this, &TVCMain::msgKeyPress);
     connect(&sel_mobile_nr, &TUiComboBox::OnKeyPress, this, &TVCMain::sel_mobile_nrKeyPress);
-    connect(&lst_recipients, &TUiListBox::OnKeyDown, this,
-            [this] { m_recipientAtKeyDown = lst_recipients.ItemIndex(); });
+    connect(&lst_recipients, &TUiListBox::OnKeyDown, this, &TVCMain::lst_recipientsKeyDown);
     connect(&lst_recipients, &TUiListBox::OnKeyPress, this, &TVCMain::lst_recipientsKeyPress);
     connect(&btn_add, &TUiButton::OnClick, this, &TVCMain::btn_addClick);
     connect(&btn_remove, &TUiButton::OnClick, this, &TVCMain::btn_removeClick);
-    connect(&btn_send, &TUiButton::OnClick, this, &TVCMain::send);
+    connect(&btn_send, &TUiButton::OnClick, this, &TVCMain::btn_sendClick);
     connect(&btn_settings, &TUiButton::OnClick, this, &TVCMain::btn_settingsClick);
     connect(&sel_account, &TUiComboBox::OnChange, this, &TVCMain::sel_accountChange);
 
     const auto item = [this](const char* name) { return &FindComponent<TMenuItem>(*this, name); };
-    connect(item("item_exit"), &TMenuItem::OnClick, this, &TForm::Close);
+    connect(item("item_exit"), &TMenuItem::OnClick, this, &TVCMain::item_exitClick);
     connect(item("item_settings"), &TMenuItem::OnClick, this, &TVCMain::btn_settingsClick);
-    connect(item("item_about"), &TMenuItem::OnClick, this, [] { Application().TheForm<TVCAbout>().ShowModal(); });
+    connect(item("item_about"), &TMenuItem::OnClick, this, &TVCMain::item_aboutClick);
 }
 
 void TVCMain::FormCreate()
@@ -125,10 +124,20 @@ void TVCMain::Timer1Timer()
     if (!TBCSettings::getInstance().getUpdateCheck())
         return;
     const auto thread = TBCThreadManager::getInstance().createUpdateThread(true);
-    thread->OnUpdateFound = [mailbox = m_receiver.mailbox()](const QString& installed, const QString& newest) {
-        mailbox.post([=] { Application().TheForm<TVCNewVersion>().showUpdate(installed, newest); });
+    thread->OnUpdateFound = [this, mailbox = m_receiver.mailbox()](const QString& installed, const QString& newest) {
+        mailbox.post([=, this] { onStartupUpdateFound(installed, newest); });
     };
     thread->Resume();
+}
+
+void TVCMain::onStartupUpdateFound(const QString& installed, const QString& newest)
+{
+    Application().TheForm<TVCNewVersion>().showUpdate(installed, newest);
+}
+
+void TVCMain::item_aboutClick()
+{
+    Application().TheForm<TVCAbout>().ShowModal();
 }
 
 void TVCMain::btn_settingsClick()

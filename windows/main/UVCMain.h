@@ -30,9 +30,12 @@ private:
     void connectHandlers();
     void FormShow();
     void FormClose();
+    void item_exitClick() { Close(); }
+    void item_aboutClick();
     void loadGateways();
     void loadAccounts(bool reportErrors);
     void Timer1Timer();
+    void onStartupUpdateFound(const QString& installed, const QString& newest);
     void btn_settingsClick();
 
     // Accounts (UVCMainAccounts.cpp)
@@ -52,12 +55,14 @@ private:
     void btn_addClick() { addRecipient(sel_mobile_nr.Text()); }
     void btn_removeClick() { lst_recipients.Delete(lst_recipients.ItemIndex()); }
     void sel_mobile_nrKeyPress(char32_t& character);
+    void lst_recipientsKeyDown() { m_recipientAtKeyDown = lst_recipients.ItemIndex(); }
     void lst_recipientsKeyPress(char32_t& character);
     void clearRecipients();
     void refreshContacts();
 
     // Sending (UVCMainSending.cpp)
     bool appMessage(const QKeyEvent& event);
+    void btn_sendClick() { send(); }
     void send();
     void sendMessage();
     void setEditingEnabled(bool enabled);

@@ -17,6 +17,14 @@ bool wasAborted(IAccount& account)
     return aborted;
 }
 
+/// A contact that was renamed or deleted after it was listed leaves a line that names nobody.
+QString unknownRecipientsWarning(const QStringList& lines)
+{
+    const QString quoted = QString("\"%1\"").arg(lines.join("\", \""));
+    return lines.size() == 1 ? "Unknown contact or invalid phone number: " + quoted + "."
+                             : "Unknown contacts or invalid phone numbers: " + quoted + ".";
+}
+
 } // namespace
 
 bool TVCMain::eventFilter(QObject* receiver, QEvent* event)
@@ -72,14 +80,14 @@ void TVCMain::sendMessage()
     });
     const TBCSettings& settings = TBCSettings::getInstance();
     const auto recipients = buildRecipientSet(lst_recipients.Items(), settings.getCopySms());
-    if (!recipients)
-        return showWarning("Unknown contact or invalid phone number.");
+    if (!recipients.unknown.isEmpty())
+        return showWarning(unknownRecipientsWarning(recipients.unknown));
     const Ref<IAccount> account = settings.getLastActiveAccount();
     if (!account)
         return;
 
     lbl_msg_sent.SetVisible(false);
-    const TSendingResult result = TVCSending::send(account, msg.Text() + settings.getSuffix(), *recipients);
+    const TSendingResult result = TVCSending::send(account, msg.Text() + settings.getSuffix(), recipients.contacts);
     if (result.success) {
         lbl_msg_sent.SetVisible(true);
         if (settings.getSentConfirmation())

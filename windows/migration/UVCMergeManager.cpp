@@ -30,11 +30,16 @@ void pause(int milliseconds)
 
 TVCMergeManager::TVCMergeManager()
     : TLayoutForm("migration/MergeManager.xml")
-    , m_oldFolders{executableFolder(), applicationDataFolder() + "/brindleworkshops/Quillpost/"}
 {
     connect(this, &TForm::OnShow, this, &TVCMergeManager::FormShow);
-    connect(this, &TForm::OnCloseQuery, this, [this](bool& canClose) { canClose = !m_moving; });
+    connect(this, &TForm::OnCloseQuery, this, &TVCMergeManager::FormCloseQuery);
     connect(&timer, &TTimer::OnTimer, this, &TVCMergeManager::merge);
+    FormCreate();
+}
+
+void TVCMergeManager::FormCreate()
+{
+    m_oldFolders = {executableFolder(), applicationDataFolder() + "/brindleworkshops/Quillpost/"};
 }
 
 bool TVCMergeManager::needsMerge() const

@@ -19,7 +19,10 @@ public:
     bool needsMerge() const;
 
 private:
+    void FormCreate();
     void FormShow();
+    /// Not while the files are being moved.
+    void FormCloseQuery(bool& canClose) { canClose = !m_moving; }
     void merge();
     void moveOldFolders(int line);
     /// Replaces the entry of that index, or adds one for -1, and returns its index. A negative percentage is not shown.
@@ -32,7 +35,8 @@ private:
     TUiButton& btn_close = component("btn_close");
     TTimer& timer = component("timer");
 
-    const QStringList m_oldFolders;
+    /// Where earlier releases kept their settings, in the order in which they are moved.
+    QStringList m_oldFolders;
     QStringList m_entries;
     bool m_moving = false;
 };

@@ -24,11 +24,7 @@ TVCSending::TVCSending(const Ref<IAccount>& account, const QString& text, const 
     connect(this, &TForm::OnShow, this, &TVCSending::FormShow);
     connect(&btn_abort, &TUiBitBtn::OnClick, this, &TVCSending::btn_abortClick);
     connect(&messageDlgTimer, &TTimer::OnTimer, this, &TVCSending::showMessageDlg);
-    connect(this, &TForm::OnCloseQuery, this, [this](bool& canClose) {
-        canClose = m_ended;
-        if (!m_ended && btn_abort.Enabled())
-            btn_abortClick();
-    });
+    connect(this, &TForm::OnCloseQuery, this, &TVCSending::FormCloseQuery);
     m_thread->OnTerminate = [this, mailbox = m_receiver.mailbox()] {
         if (mailbox.isOpen())
             onThreadTerminate();
@@ -45,19 +41,7 @@ void TVCSending::installCallbacks()
         [this, mailbox](const QString& text, int percent) { mailbox.post([=, this] { onProgress(text, percent); }); });
     gateway->setMessageDialogCallback([this, mailbox](const QString& message, const QString& caption, TMsgDlgType type,
                                                       TMsgDlgButtons buttons, const QStringList& captions) {
-        if (!mailbox.isOpen())
-            return int(mrCancel);
-        // Asked from the main thread, as by an abort, the question cannot wait for that thread's timer.
-        if (isMainThread())
-            return int(messageDlgEx(message, caption, type, buttons, captions));
-        const std::shared_ptr<TMessageDlgRec> request(new TMessageDlgRec{message, caption, type, buttons, captions});
-        mailbox.post([this, request] {
-            m_request = request;
-            messageDlgTimer.SetEnabled(true);
-        });
-        while (!request->done && mailbox.isOpen())
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        return request->result.load();
+        return mailbox.isOpen() ? onMessageDialog(mailbox, message, caption, type, buttons, captions) : int(mrCancel);
     });
 }
 
@@ -66,6 +50,31 @@ void TVCSending::FormShow()
     btn_abort.SetEnabled(true);
     onProgress({}, 0);
     m_thread->Resume();
+}
+
+// Closing asks the gateway to stop; the window goes when the send has ended.
+void TVCSending::FormCloseQuery(bool& canClose)
+{
+    canClose = m_ended;
+    if (!m_ended && btn_abort.Enabled())
+        btn_abortClick();
+}
+
+// Only while the window is there: it waits for the sending thread before it goes, and later calls stop at the mailbox.
+int TVCSending::onMessageDialog(const TMailbox& mailbox, const QString& message, const QString& caption,
+                                TMsgDlgType type, TMsgDlgButtons buttons, const QStringList& captions)
+{
+    // Asked from the main thread, as by an abort, the question cannot wait for that thread's timer.
+    if (isMainThread())
+        return messageDlgEx(message, caption, type, buttons, captions);
+    const std::shared_ptr<TMessageDlgRec> request(new TMessageDlgRec{message, caption, type, buttons, captions});
+    mailbox.post([this, request] {
+        m_request = request;
+        messageDlgTimer.SetEnabled(true);
+    });
+    while (!request->done && mailbox.isOpen())
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return request->result.load();
 }
 
 void TVCSending::onProgress(const QString& text, int percent)

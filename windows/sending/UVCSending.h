@@ -32,7 +32,11 @@ private:
 
     void installCallbacks();
     void FormShow();
+    void FormCloseQuery(bool& canClose);
     void onProgress(const QString& text, int percent);
+    /// Shows the gateway's question on the main thread, and returns the button pressed.
+    int onMessageDialog(const TMailbox& mailbox, const QString& message, const QString& caption, TMsgDlgType type,
+                        TMsgDlgButtons buttons, const QStringList& captions);
     void showMessageDlg();
     void btn_abortClick();
     void onThreadTerminate();

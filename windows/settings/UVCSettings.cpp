@@ -42,12 +42,11 @@ TVCSettings::TVCSettings()
     connect(&ckb_suffix, &TUiCheckBox::OnClick, this, &TVCSettings::ckb_suffixClick);
     connect(&ckb_proxy, &TUiCheckBox::OnClick, this, &TVCSettings::ckb_proxyClick);
     connect(button("btn_donate_me"), &TUiButton::OnClick, this, &TVCSettings::btn_donate_meClick);
-    connect(button("btn_update_now"), &TUiButton::OnClick, this,
-            [] { Application().TheForm<TVCNewVersion>().checkForUpdates(); });
+    connect(button("btn_update_now"), &TUiButton::OnClick, this, &TVCSettings::btn_update_nowClick);
     connect(button("btn_close"), &TUiButton::OnClick, this, &TVCSettings::btn_closeClick);
     connect(&btn_contacts_add, &TUiButton::OnClick, this, &TVCSettings::btn_contacts_addClick);
-    connect(&btn_modify, &TUiButton::OnClick, this, [this] { onAccountsPage() ? modifyAccount() : modifyContact(); });
-    connect(&btn_delete, &TUiButton::OnClick, this, [this] { onAccountsPage() ? deleteAccount() : deleteContact(); });
+    connect(&btn_modify, &TUiButton::OnClick, this, &TVCSettings::btn_modifyClick);
+    connect(&btn_delete, &TUiButton::OnClick, this, &TVCSettings::btn_deleteClick);
     for (TUiEdit* edit : {&m_newMessage.key, &m_clearRecipients.key, &m_send.key})
         connect(edit, &TUiEdit::OnKeyPress, this,
                 [edit](char32_t& character) { edt_sct_keyKeyPress(*edit, character); });
@@ -140,6 +139,11 @@ void TVCSettings::btn_donate_meClick()
     edt_suffix.SetText((ckb_suffix.GetChecked() ? edt_suffix.Text() : QString()) + encodeSuffix(offeredSuffix()));
     ckb_suffix.SetChecked(true);
     showInformation("Thank you for supporting me! \r\nFrom now on some advertisement will be appended to your sms.");
+}
+
+void TVCSettings::btn_update_nowClick()
+{
+    Application().TheForm<TVCNewVersion>().checkForUpdates();
 }
 
 void TVCSettings::btn_closeClick()

@@ -41,6 +41,7 @@ private:
     void ckb_suffixClick();
     void ckb_proxyClick() { pnl_proxy.SetVisible(ckb_proxy.GetChecked()); }
     void btn_donate_meClick();
+    void btn_update_nowClick();
     void btn_closeClick();
     void validateSettings() const;
     bool saveSettings();
@@ -50,6 +51,8 @@ private:
     void loadAccountsPage();
     void fillAccounts();
     void btn_addSelect(IGateway& gateway);
+    void btn_modifyClick() { onAccountsPage() ? modifyAccount() : modifyContact(); }
+    void btn_deleteClick() { onAccountsPage() ? deleteAccount() : deleteContact(); }
     void modifyAccount();
     void deleteAccount();
     void saveAccounts();

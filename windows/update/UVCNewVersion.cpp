@@ -28,13 +28,21 @@ TVCNewVersion::TVCNewVersion()
 {
     SetAppWindow(true);
     const auto button = [this](const char* name) { return &FindComponent<TUiButton>(*this, name); };
-    for (const char* name : {"btn_check_cancel", "btn_noupdate_close", "btn_found_cancel", "btn_download_cancel"})
-        connect(button(name), &TUiButton::OnClick, this, &TForm::Close);
-    connect(button("btn_found_update"), &TUiButton::OnClick, this, &TVCNewVersion::downloadUpdate);
+    connect(button("btn_check_cancel"), &TUiButton::OnClick, this, &TVCNewVersion::btn_check_cancelClick);
+    connect(button("btn_noupdate_close"), &TUiButton::OnClick, this, &TVCNewVersion::btn_check_cancelClick);
+    connect(button("btn_found_cancel"), &TUiButton::OnClick, this, &TVCNewVersion::btn_found_cancelClick);
+    connect(button("btn_found_update"), &TUiButton::OnClick, this, &TVCNewVersion::btn_found_updateClick);
+    connect(button("btn_download_cancel"), &TUiButton::OnClick, this, &TVCNewVersion::btn_download_cancelClick);
+    // Whichever way the window closes, a running check is told to end.
     connect(this, &TForm::OnClose, this, &TVCNewVersion::endCheck);
     connect(&FindComponent<TTimer>(*this, "check_timer"), &TTimer::OnTimer, this, &TVCNewVersion::check_timerTimer);
     connect(&FindComponent<TLinkLabel>(*this, "lbl_link"), &TLinkLabel::OnLinkClick, this,
-            [] { openAddress(Product::projectPage); });
+            &TVCNewVersion::lbl_linkLinkClick);
+}
+
+void TVCNewVersion::lbl_linkLinkClick()
+{
+    openAddress(Product::projectPage);
 }
 
 void TVCNewVersion::showPage(const char* name)

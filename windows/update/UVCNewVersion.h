@@ -25,6 +25,13 @@ private:
     void onCheckTerminate();
     void endCheck();
     void check_timerTimer();
+    /// Also for the Close button of the page that says that there is none.
+    void btn_check_cancelClick() { Close(); }
+    void btn_found_cancelClick() { Close(); }
+    void btn_found_updateClick() { downloadUpdate(); }
+    /// The download ends at its next progress, when it sees the window closed.
+    void btn_download_cancelClick() { Close(); }
+    void lbl_linkLinkClick();
     void downloadUpdate();
     void onDownloadWorkBegin(qint64 total);
     void onDownloadWork(qint64 received);

@@ -23,10 +23,25 @@ TComponent::TComponent(QObject* owner)
         SetDesigning(storable->Designing());
 }
 
+namespace {
+
+template <typename Tell>
+void tellComponentsAround(const QObject* owner, Tell tell)
+{
+    for (; owner; owner = owner->parent()) {
+        for (TComponent* listener : owner->findChildren<TComponent*>(Qt::FindDirectChildrenOnly))
+            tell(*listener);
+    }
+}
+
+} // namespace
+
 void TComponent::AnnounceInsertion(QObject& component)
 {
-    for (const QObject* owner = component.parent(); owner; owner = owner->parent()) {
-        for (TComponent* listener : owner->findChildren<TComponent*>(Qt::FindDirectChildrenOnly))
-            listener->ComponentInserted(component);
-    }
+    tellComponentsAround(component.parent(), [&](TComponent& listener) { listener.ComponentInserted(component); });
+}
+
+void TComponent::AnnounceRemoval(QObject& component, QObject& formerParent)
+{
+    tellComponentsAround(&formerParent, [&](TComponent& listener) { listener.ComponentRemoved(component); });
 }

@@ -59,7 +59,10 @@ public:
 
     /// Tells the components that belong to the same form of a new one.
     static void AnnounceInsertion(QObject& component);
+    /// Tells those of the form that it belonged to, through its former parent, of one that has left.
+    static void AnnounceRemoval(QObject& component, QObject& formerParent);
 
 protected:
     virtual void ComponentInserted(QObject&) {}
+    virtual void ComponentRemoved(QObject&) {}
 };

@@ -11,6 +11,12 @@ TMainMenu::TMainMenu(QWidget* form)
     TComponent::AnnounceInsertion(*this);
 }
 
+void TMainMenu::childEvent(QChildEvent* event)
+{
+    takeOutLeavingItem(*this, this, *event);
+    QMenuBar::childEvent(event);
+}
+
 TPopupMenu::TPopupMenu(QWidget* owner)
     : QMenu(owner)
 {
@@ -22,4 +28,10 @@ void TPopupMenu::Popup(QPoint position, QObject* component)
 {
     m_popupComponent = component;
     exec(position);
+}
+
+void TPopupMenu::childEvent(QChildEvent* event)
+{
+    takeOutLeavingItem(*this, this, *event);
+    QMenu::childEvent(event);
 }

@@ -30,6 +30,9 @@ public:
     explicit TMainMenu(QWidget* form = nullptr);
 
     QObjectList GetChildren() const override { return storedChildrenOf(*this); }
+
+protected:
+    void childEvent(QChildEvent* event) override;
 };
 
 /// A menu that opens at a point of the screen, for the component that it is shown for.
@@ -48,6 +51,9 @@ public:
     QObject* PopupComponent() const { return m_popupComponent; }
 
     QObjectList GetChildren() const override { return storedChildrenOf(*this); }
+
+protected:
+    void childEvent(QChildEvent* event) override;
 
 private:
     QPointer<QObject> m_popupComponent;

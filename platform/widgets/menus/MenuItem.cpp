@@ -4,6 +4,8 @@
 #include "platform/widgets/menus/Menu.h"
 #include "platform/widgets/menus/OwnerDrawStyle.h"
 
+#include <QChildEvent>
+
 TMenuItem::TMenuItem(QObject* parent)
     : QAction(parent)
 {
@@ -21,6 +23,23 @@ TMenuItem::TMenuItem(QObject* parent)
 }
 
 TMenuItem::~TMenuItem() = default;
+
+void takeOutLeavingItem(QObject& menu, QWidget* entries, const QChildEvent& event)
+{
+    // An item that is being destroyed is no `TMenuItem` any more, and takes itself out.
+    auto* item = qobject_cast<TMenuItem*>(event.child());
+    if (!event.removed() || !item)
+        return;
+    if (entries)
+        entries->removeAction(item);
+    TComponent::AnnounceRemoval(*item, menu);
+}
+
+void TMenuItem::childEvent(QChildEvent* event)
+{
+    takeOutLeavingItem(*this, m_subMenu.get(), *event);
+    QAction::childEvent(event);
+}
 
 QMenu& TMenuItem::subMenu()
 {

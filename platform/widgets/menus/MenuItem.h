@@ -22,6 +22,9 @@ struct TOwnerDrawState {
     bool comboBoxEdit = false;
 };
 
+/// Takes an item that has left the menu, or the item, `menu` out of its entries and tells the form of it.
+void takeOutLeavingItem(QObject& menu, QWidget* entries, const QChildEvent& event);
+
 /// An entry of a menu, or of another item, which is its parent. The caption "-" makes it a separator.
 class TMenuItem : public QAction, public TStorable {
     Q_OBJECT
@@ -60,6 +63,9 @@ public:
 
 Q_SIGNALS:
     void OnClick();
+
+protected:
+    void childEvent(QChildEvent* event) override;
 
 private:
     QMenu& subMenu();

@@ -1,0 +1,9 @@
+#include "controls/common/UiInvalidKeyBeep.h"
+
+#include <QApplication>
+
+void TUiInvalidKeyBeep::InvalidKeyPressed() const
+{
+    if (m_beepOnInvalidKey)
+        QApplication::beep();
+}

@@ -1,0 +1,113 @@
+#include "controls/status/UiProgressStatus.h"
+#include "foundation/KPFunctions.h"
+#include "platform/system/Files.h"
+#include "platform/system/Process.h"
+#include "platform/widgets/components/Timer.h"
+#include "tests/windows/ProgramTest.h"
+#include "windows/Program.h"
+#include "windows/migration/UVCMergeManager.h"
+
+using namespace std::chrono;
+using Delays = ProgramTest;
+
+namespace {
+
+auto statusShows(const QString& text)
+{
+    return [text] { return FindComponent<TLabel>(*Application().MainForm(), "lbl_status").Caption().contains(text); };
+}
+
+auto statusLacks(const QString& text)
+{
+    return [shows = statusShows(text)] { return !shows(); };
+}
+
+/// The percentages that a progress pane shows, in the order in which it paints them, and since when.
+class PaintedPercentages : public QObject {
+public:
+    explicit PaintedPercentages(TUiProgressStatus& progress)
+        : m_progress(progress)
+    {
+        progress.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && (shown.isEmpty() || shown.back().percent != m_progress.Percent()))
+            shown.append({m_progress.Percent(), steady_clock::now()});
+        return false;
+    }
+
+    QList<int> percentages() const
+    {
+        QList<int> percentages;
+        for (const Shown& each : shown)
+            percentages.append(each.percent);
+        return percentages;
+    }
+
+    struct Shown {
+        int percent;
+        steady_clock::time_point since;
+    };
+    QList<Shown> shown;
+
+private:
+    const TUiProgressStatus& m_progress;
+};
+
+} // namespace
+
+TEST_F(Delays, AnAccountsStatusGoesAfterThreeSecondsAndTheLoadingTextTwoSecondsLater)
+{
+    gatewayScript().on("load", [] { gatewayScript().await("go"); });
+    storeAccounts({"work"});
+    start();
+    gatewayScript().called("go");
+    ASSERT_TRUE(waitUntil(statusShows("Account \"work\" loaded.")));
+    EXPECT_TRUE(statusShows("Loading accounts... finished.")());
+
+    EXPECT_TRUE(tookAbout(timeUntil(statusLacks("Account \"work\" loaded.")), 3000ms));
+    EXPECT_TRUE(statusShows("Loading accounts... finished.")());
+    EXPECT_TRUE(tookAbout(timeUntil(statusLacks("Loading accounts")), 2000ms));
+}
+
+TEST_F(Delays, TheSendingWindowAsksAndClosesHalfASecondLate)
+{
+    setOption("general", "sentConfirmation", "0");
+    startWith({"work"});
+    typeText("hello");
+    addRecipient("Bob");
+    steady_clock::time_point asked, shown, ended, closed;
+    gatewayScript().on("sendSms", [&] {
+        asked = steady_clock::now();
+        gatewayScript().dialog("Go on?", "Gateway", mtConfirmation, mbYes | mbNo, {});
+        ended = steady_clock::now();
+    });
+    user.onNextForm(
+        [&](TForm& sending) { QObject::connect(&sending, &TForm::OnClose, [&] { closed = steady_clock::now(); }); });
+    user.onNextForm([&](TForm& question) {
+        shown = steady_clock::now();
+        question.Close();
+    });
+    click("btn_send");
+    EXPECT_TRUE(tookAbout(shown - asked, 500ms));
+    EXPECT_TRUE(tookAbout(closed - ended, 500ms));
+}
+
+TEST_F(Delays, TheMigrationShowsItsProgressFolderByFolderForASecondEach)
+{
+    writeFile(Sandbox::path("program/contacts.ini"), "[Carl]\r\nnumber=0794444444\r\n");
+    const QString olderFolder = applicationDataFolder() + "/brindleworkshops/Quillpost/";
+    forceDirs(olderFolder);
+    writeFile(olderFolder + "settings.ini", stored("settings.ini"));
+    QFile::remove(settingsDir() + "settings.ini");
+
+    initializeProgram(Application());
+    const PaintedPercentages progress(get<TUiProgressStatus>("progress", Application().TheForm<TVCMergeManager>()));
+    showActive(window());
+    ASSERT_EQ(progress.percentages(), (QList<int>{0, 10, 45, 90, 100}));
+    EXPECT_TRUE(tookAbout(progress.shown[3].since - progress.shown[2].since, 1000ms));
+    EXPECT_TRUE(tookAbout(progress.shown[4].since - progress.shown[3].since, 1000ms));
+    EXPECT_EQ(get<TUiComboBox>("sel_mobile_nr").Items(), QStringList{"Carl"});
+}
