@@ -141,6 +141,7 @@ private:
         if (header.startsWith("transfer-encoding:") && header.endsWith("chunked"))
             m_chunked = true;
     }
+
     void heardFromServer() { m_silence.setRemainingTime(m_client.ReadTimeout); }
 
     void deliver(const std::function<void(QByteArrayView)>& write)

@@ -84,13 +84,14 @@ void TDownloadedProgram::openOwnFolder(const QString& sharedFolder, const QStrin
             if (errno != EEXIST)
                 raiseFileError("create", QDir(sharedFolder).filePath(QFile::decodeName(m_folderName)));
         }
-        m_fallback = true;
-        m_folder.emplace(openFolderIn(m_shared, m_folderName));
+        Descriptor fresh = openFolderIn(m_shared, m_folderName);
         // Held while the download runs, so that no other one takes the folder for a leftover.
-        if (!isPrivate(*m_folder) || ::flock(m_folder->get(), LOCK_EX) != 0) {
+        if (!isPrivate(fresh) || ::flock(fresh.get(), LOCK_EX) != 0) {
             throw Exception(QString("\"%1\" is not a folder that only you can write to.")
                                 .arg(QDir(sharedFolder).filePath(QFile::decodeName(m_folderName))));
         }
+        m_folder.emplace(std::move(fresh));
+        m_fallback = true;
     }
     m_folderPath = QDir(sharedFolder).filePath(QFile::decodeName(m_folderName));
 }

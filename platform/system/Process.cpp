@@ -1,9 +1,8 @@
 #include "platform/system/Process.h"
 
 #include "platform/system/Exception.h"
-#include "platform/system/SystemFacts.h"
-
 #include "platform/system/Files.h"
+#include "platform/system/SystemFacts.h"
 
 #include <QDir>
 
@@ -77,9 +76,9 @@ void startProgram(const Descriptor& program, const QString& name)
         }
         ::_exit(0);
     }
-    writing.reset();
     if (child < 0)
         raiseStartError(name);
+    writing.reset();
     ::waitpid(child, nullptr, 0);
 
     int error = 0;
