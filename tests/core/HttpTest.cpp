@@ -103,7 +103,7 @@ TEST_F(Http, AMisbehavingServerIsAnError)
 
 TEST_F(Http, ABodyWhoseEndOnlyAClosedConnectionShowsCanBeRefused)
 {
-    WebServer server(WebServer::Tls);
+    WebServer server;
     server.serve("/length", "whole");
     server.on("/chunks", [](const auto&, httplib::Response& response) {
         response.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
