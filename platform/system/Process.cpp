@@ -42,6 +42,17 @@ namespace {
     throw Exception(QString("Could not start \"%1\": %2").arg(name, lastSystemError()));
 }
 
+/// Repeats a system call that a signal cut short.
+template <typename Call>
+auto uninterrupted(const Call& call)
+{
+    for (;;) {
+        const auto result = call();
+        if (result >= 0 || errno != EINTR)
+            return result;
+    }
+}
+
 } // namespace
 
 void startProgram(const Descriptor& program, const QString& name)
@@ -79,10 +90,10 @@ void startProgram(const Descriptor& program, const QString& name)
     if (child < 0)
         raiseStartError(name);
     writing.reset();
-    ::waitpid(child, nullptr, 0);
+    uninterrupted([&] { return ::waitpid(child, nullptr, 0); });
 
     int error = 0;
-    if (::read(reading.get(), &error, sizeof error) == sizeof error) {
+    if (uninterrupted([&] { return ::read(reading.get(), &error, sizeof error); }) == sizeof error) {
         errno = error;
         raiseStartError(name);
     }
