@@ -34,33 +34,38 @@ TBCAccountManager::~TBCAccountManager()
 void TBCAccountManager::loadAccounts()
 {
     const TIniFile file = readRecovered(accountsFile());
+    const TBCGatewayManager& gateways = TBCGatewayManager::getInstance();
     for (const QString& section : file.readSections()) {
-        try {
-            if (section != defaultSection)
-                loadAccount(file, section);
-        } catch (...) {
-            // Whatever a gateway throws costs only this account.
-            removeAccount(section);
-            m_erroneousAccounts.append({section, currentExceptionMessage()});
+        if (section == defaultSection)
+            continue;
+        // A file may hold millions of sections that cannot be accounts, so these cost no exception.
+        const QString gatewayName = file.readString(section, "gateway");
+        const Ref<IGateway> gateway = gateways.getGatewayByName(gatewayName);
+        // Such a name comes only from a damaged file, and the account could never be saved again.
+        if (TIniFile::storableSectionName(section) != section) {
+            m_erroneousAccounts.append({section, "The name of the account cannot be stored."});
+        } else if (!gateway) {
+            m_erroneousAccounts.append(
+                {section, QString("Unknown gateway in account definition [gateway: '%1', account: '%2']")
+                              .arg(gatewayName, section)});
+        } else {
+            loadAccount(file, section, *gateway);
         }
     }
 }
 
-void TBCAccountManager::loadAccount(const TIniFile& file, const QString& section)
+void TBCAccountManager::loadAccount(const TIniFile& file, const QString& section, IGateway& gateway)
 {
-    // Such a name comes only from a damaged file, and the account could never be saved again.
-    if (TIniFile::storableSectionName(section) != section)
-        throw Exception("The name of the account cannot be stored.");
-    const QString gatewayName = file.readString(section, "gateway");
-    const Ref<IGateway> gateway = TBCGatewayManager::getInstance().getGatewayByName(gatewayName);
-    if (!gateway) {
-        throw Exception(
-            QString("Unknown gateway in account definition [gateway: '%1', account: '%2']").arg(gatewayName, section));
+    try {
+        const Ref<IAccount> account = createAccountOf(gateway);
+        account->setName(section);
+        account->loadSettings(file);
+        addAccount(account);
+    } catch (...) {
+        // Whatever a gateway throws costs only this account.
+        removeAccount(section);
+        m_erroneousAccounts.append({section, currentExceptionMessage()});
     }
-    const Ref<IAccount> account = createAccountOf(*gateway);
-    account->setName(section);
-    account->loadSettings(file);
-    addAccount(account);
 }
 
 Ref<IAccount> TBCAccountManager::getAccount(const QString& name) const

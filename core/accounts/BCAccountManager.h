@@ -36,7 +36,7 @@ public:
 
 private:
     void loadAccounts();
-    void loadAccount(const TIniFile& file, const QString& section);
+    void loadAccount(const TIniFile& file, const QString& section, IGateway& gateway);
     void accountChanged(const TKPIdArr& ids, IInterface* subject);
     /// Files the account under its new name, if it is held under the old one.
     void refile(const TKPIdArr& ids, const Ref<IAccount>& account);

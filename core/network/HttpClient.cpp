@@ -84,6 +84,8 @@ public:
             return target;
         if (!succeeded())
             throw Exception(QString("The server answered with status %1.").arg(info<long>(CURLINFO_RESPONSE_CODE)));
+        if (m_client.FramedOnly && !isFramed())
+            throw Exception("The server closed the connection without showing that the transfer was complete.");
         return {};
     }
 
@@ -121,6 +123,25 @@ private:
     }
 
     bool succeeded() const { return info<long>(CURLINFO_RESPONSE_CODE) / 100 == 2; }
+
+    /// Whether the answer shows where its body ends, so that a body cut short by a closed connection is an error. Over
+    /// HTTP/2 and later, every stream says so.
+    bool isFramed() const
+    {
+        return m_chunked || info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T) >= 0
+               || info<long>(CURLINFO_HTTP_VERSION) >= CURL_HTTP_VERSION_2_0;
+    }
+
+    void noteFraming(QByteArrayView line)
+    {
+        // Each answer, such as a redirect's, starts with its status line.
+        if (line.startsWith("HTTP/"))
+            m_chunked = false;
+        const QByteArray header = line.toByteArray().toLower().trimmed();
+        if (header.startsWith("transfer-encoding:") && header.endsWith("chunked"))
+            m_chunked = true;
+    }
+
     void heardFromServer() { m_silence.setRemainingTime(m_client.ReadTimeout); }
 
     void deliver(const std::function<void(QByteArrayView)>& write)
@@ -135,9 +156,11 @@ private:
             m_client.OnWork(m_received);
     }
 
-    static size_t onHeader(char*, size_t, size_t count, void* request)
+    static size_t onHeader(char* line, size_t, size_t count, void* request)
     {
-        static_cast<Request*>(request)->heardFromServer();
+        auto& self = *static_cast<Request*>(request);
+        self.heardFromServer();
+        self.noteFraming(QByteArrayView(line, qsizetype(count)));
         return count;
     }
 
@@ -161,6 +184,7 @@ private:
     QDeadlineTimer m_silence;
     QByteArray m_pending;
     qint64 m_received = 0;
+    bool m_chunked = false;
 };
 
 THttpClient::THttpClient()

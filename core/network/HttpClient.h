@@ -27,6 +27,8 @@ public:
     /// How long the server may be silent, connecting included.
     std::chrono::milliseconds ReadTimeout{10000};
     bool HttpsOnly = false;
+    /// Refuses a body whose end only a closed connection shows, as a cut one looks the same.
+    bool FramedOnly = false;
 
     /// The body begins; its size is 0 if unknown.
     std::function<void(qint64 total)> OnWorkBegin;

@@ -3,6 +3,7 @@
 #include "Product.h"
 #include "foundation/KPFunctions.h"
 #include "platform/system/Exception.h"
+#include "platform/system/Files.h"
 #include "platform/system/Process.h"
 
 QString settingsDir()
@@ -13,8 +14,10 @@ QString settingsDir()
 
 void createSettingsDir()
 {
-    if (!forceDirs(settingsDir()))
-        throw Exception("Could not create settings dir!");
+    if (!forceDirs(settingsDir())) {
+        const QString reason = lastSystemError();
+        throw Exception("Could not create settings dir!\r\n\"" + settingsDir() + "\": " + reason);
+    }
 }
 
 QString defaultSuffix()

@@ -3,16 +3,22 @@
 #include <QtGlobal>
 
 #include <unistd.h>
+#include <utility>
 
 /// Owns a file descriptor.
 class Descriptor {
-    Q_DISABLE_COPY_MOVE(Descriptor)
+    Q_DISABLE_COPY(Descriptor)
 
 public:
     explicit Descriptor(int descriptor)
         : m_descriptor(descriptor)
     {
     }
+    Descriptor(Descriptor&& other) noexcept
+        : m_descriptor(std::exchange(other.m_descriptor, -1))
+    {
+    }
+    Descriptor& operator=(Descriptor&&) = delete;
     ~Descriptor()
     {
         if (isOpen())

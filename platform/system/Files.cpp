@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 
@@ -27,10 +28,40 @@ void flushFolderOf(const QString& path)
         ::fsync(folder.get());
 }
 
-QString linkTargetOrSelf(const QString& path)
+/// A new file beside the given one, locked for as long as it is being written, so that no other save takes it for
+/// the leftover of one that was cut short.
+Descriptor createUnfinished(QByteArray& name, const QString& path)
 {
-    const QString target = QFileInfo(path).canonicalFilePath();
-    return target.isEmpty() ? path : target;
+    for (;;) {
+        name = native(path) + ".new-XXXXXX";
+        Descriptor file(::mkostemp(name.data(), O_CLOEXEC));
+        struct stat status {};
+        if (!file.isOpen() || ::flock(file.get(), LOCK_EX) != 0 || ::fstat(file.get(), &status) != 0)
+            raiseFileError("write", path);
+        // Another save may have removed it before the lock was taken.
+        if (status.st_nlink > 0)
+            return file;
+    }
+}
+
+/// Removes the files of earlier writes of the path that were cut short, such as by a kill or a full disk.
+void removeUnfinished(const QString& path)
+{
+    const QFileInfo file(path);
+    const Descriptor folder(::open(native(file.absolutePath()), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.isOpen())
+        return;
+    const QStringList names =
+        QDir(file.absolutePath())
+            .entryList({file.fileName() + ".new-??????"}, QDir::AllEntries | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        const QByteArray entry = native(name);
+        const Descriptor leftover(::openat(folder.get(), entry, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        // A link of that name is no file of a write either; removing it leaves its target alone.
+        const bool abandoned = leftover.isOpen() ? ::flock(leftover.get(), LOCK_EX | LOCK_NB) == 0 : errno == ELOOP;
+        if (abandoned)
+            ::unlinkat(folder.get(), entry, 0);
+    }
 }
 
 } // namespace
@@ -47,7 +78,12 @@ bool folderExists(const QString& path)
 
 bool createFolder(const QString& path)
 {
-    return ::mkdir(native(path), S_IRWXU) == 0 || (errno == EEXIST && folderExists(path));
+    if (::mkdir(native(path), S_IRWXU) == 0 || (errno == EEXIST && folderExists(path)))
+        return true;
+    // What is in the way is the reason, not that something is there.
+    if (errno == EEXIST)
+        errno = ENOTDIR;
+    return false;
 }
 
 QStringList listFolder(const QString& path)
@@ -84,19 +120,19 @@ qint64 fileSize(const QString& path)
     return status.st_size;
 }
 
+// The new content is a new file that takes the place of the name, so whatever the name stood for before, a link
+// above all, stays as it was.
 void writeFile(const QString& path, QByteArrayView content)
 {
-    const QString target = linkTargetOrSelf(path);
-    QByteArray temporary = native(target) + ".new-XXXXXX";
-    const Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (!file.isOpen())
-        raiseFileError("write", path);
+    removeUnfinished(path);
+    QByteArray temporary;
+    const Descriptor file = createUnfinished(temporary, path);
 
     auto removeTemporary = qScopeGuard([&] { ::unlink(temporary); });
-    if (!writeAll(file.get(), content) || ::fsync(file.get()) != 0 || ::rename(temporary, native(target)) != 0)
+    if (!writeAll(file.get(), content) || ::fsync(file.get()) != 0 || ::rename(temporary, native(path)) != 0)
         raiseFileError("write", path);
     removeTemporary.dismiss();
-    flushFolderOf(target);
+    flushFolderOf(path);
 }
 
 void deleteFile(const QString& path)

@@ -8,7 +8,8 @@
 
 bool fileExists(const QString& path);
 bool folderExists(const QString& path);
-/// Makes one folder, for its owner alone. True if the folder exists afterwards.
+/// Makes one folder, for its owner alone. True if the folder exists afterwards; if not, the reason is the last system
+/// error.
 bool createFolder(const QString& path);
 /// The names of all entries, in the order in which the file system lists them. None for a missing folder.
 QStringList listFolder(const QString& path);
@@ -18,7 +19,8 @@ std::optional<QByteArray> readFile(const QString& path);
 qint64 fileSize(const QString& path);
 
 /// Leaves the earlier content or all of the new, whenever the program or the machine stops. Only the owner can read
-/// the file. A link is followed, not replaced.
+/// the file. A link in its place is replaced, never written through. What earlier writes of the file left when they
+/// were cut short is removed.
 void writeFile(const QString& path, QByteArrayView content);
 /// A missing file is no error.
 void deleteFile(const QString& path);

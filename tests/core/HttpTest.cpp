@@ -101,6 +101,34 @@ TEST_F(Http, AMisbehavingServerIsAnError)
     EXPECT_THAT([&] { get(impostor.url()); }, raises("certificate subject name"));
 }
 
+TEST_F(Http, ABodyWhoseEndOnlyAClosedConnectionShowsCanBeRefused)
+{
+    WebServer server;
+    server.serve("/length", "whole");
+    server.on("/chunks", [](const auto&, httplib::Response& response) {
+        response.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+            sink.write("whole", 5);
+            sink.done();
+            return true;
+        });
+    });
+    server.on("/cut-chunks", [](const auto&, httplib::Response& response) {
+        response.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+            sink.write("half", 4);
+            return false;
+        });
+    });
+    server.serveUntilClosed("/close", "whole?");
+    THttpClient http = TBCUtils::createHttp(true);
+    EXPECT_EQ(http.Get(server.url("/close")), "whole?");
+
+    http.FramedOnly = true;
+    for (const char* path : {"/length", "/chunks"})
+        EXPECT_EQ(http.Get(server.url(path)), "whole") << path;
+    EXPECT_THAT([&] { http.Get(server.url("/close")); }, raises("without showing that the transfer was complete"));
+    EXPECT_THAT([&] { http.Get(server.url("/cut-chunks")); }, raises("transfer closed"));
+}
+
 TEST_F(Http, TheTimeOutIsForSilenceNotForTheWholeDownload)
 {
     WebServer server;

@@ -75,10 +75,12 @@ TEST_F(Settings, EveryPasswordReadsBackAndOnlyAwkwardOnesAreHexadecimal)
     EXPECT_TRUE(stored("settings.ini").contains("password=\xBB\xF3\x16\xE8\xD9\r\n"));
 }
 
-TEST_F(Settings, TheStartFailsWithoutItsFolder)
+TEST_F(Settings, TheStartFailsWithoutItsFolderAndSaysWhy)
 {
     qputenv("APPDATA", "/dev/null");
-    EXPECT_THAT(createSettingsDir, raises("Could not create settings dir!"));
+    EXPECT_THAT(createSettingsDir,
+                testing::ThrowsMessage<Exception>(testing::StrEq(
+                    "Could not create settings dir!\r\n\"/dev/null/zentrik/Quillpost/\": Not a directory")));
 }
 
 TEST_F(Settings, AFileThatCannotBeReadIsAnErrorEvenAfterItWasRead)

@@ -46,6 +46,50 @@ TEST_F(Accounts, ThoseThatCannotBeReadAreReportedAndSurviveASave)
     EXPECT_THAT(TBCAccountManager().getAccounts(), ElementsAre(Key("Default"), Key("Home")));
 }
 
+TEST_F(Accounts, NoSaveWritesThroughALinkOfTheFileOrOfItsBackup)
+{
+    const struct {
+        const char* name;
+        const char* before;
+        const char* saved;
+        std::function<void(const std::function<void()>& beforeSaving)> save;
+    } cases[] = {
+        {"accounts.ini", "[a]\ngateway=R&D gateway\n", "[a]\r\ngateway=R&D gateway\r\n",
+         [](const auto& beforeSaving) {
+             const TBCAccountManager accounts;
+             beforeSaving();
+             accounts.saveAccounts();
+         }},
+        {"contacts.ini", "[Ann]\nnumber=1\n", "[Ann]\r\nnumber=1\r\n",
+         [](const auto& beforeSaving) {
+             const TBCContactManager book;
+             beforeSaving();
+             book.saveContacts();
+         }},
+        {"settings.ini", "[proxy]\nport=1\n", "[proxy]\r\nport=2\r\n",
+         [](const auto& beforeSaving) {
+             beforeSaving();
+             TBCSettings().setProxyPort(2);
+         }},
+    };
+    for (const auto& c : cases) {
+        const QString file = settingsDir() + c.name, backup = file + u'~';
+        const QString victim = Sandbox::path("victim"), backupVictim = Sandbox::path("backup victim");
+        writeFile(victim, c.before);
+        writeFile(backupVictim, "untouched");
+        deleteFile(file);
+        ASSERT_TRUE(QFile::link(victim, file));
+        // Planted once the file has been read, so that it is not taken for the backup of a save that was cut short.
+        c.save([&] { ASSERT_TRUE(QFile::link(backupVictim, backup)); });
+
+        EXPECT_EQ(readFile(victim), c.before) << c.name;
+        EXPECT_EQ(readFile(backupVictim), "untouched") << c.name;
+        EXPECT_FALSE(QFileInfo(file).isSymLink()) << c.name;
+        EXPECT_EQ(stored(c.name), c.saved);
+        deleteFile(backup);
+    }
+}
+
 TEST_F(Accounts, UniqueNamesAreFreeAndStorable)
 {
     store("accounts.ini", "[home]\ngateway=R&D gateway\n[HOME{1}]\ngateway=Gone\n");

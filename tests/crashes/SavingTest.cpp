@@ -3,6 +3,7 @@
 #include "core/contacts/BCContactManager.h"
 #include "core/settings/BCSettings.h"
 #include "core/settings/BackedUpFile.h"
+#include "platform/system/Files.h"
 #include "tests/crashes/FileFaults.h"
 #include "tests/support/CoreTest.h"
 
@@ -49,6 +50,8 @@ protected:
                     EXPECT_EQ(found, outcome == Raised ? before : after) << "operation " << operation;
             }
             EXPECT_GT(operation, 5);
+            // The save that went through removed what the ones that were cut short had left.
+            EXPECT_EQ(listFolder(settingsDir()).filter(".new-"), QStringList());
         }
     }
 };

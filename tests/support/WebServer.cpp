@@ -35,6 +35,8 @@ WebServer::WebServer(Kind kind, const QString& certifiedAddress)
         else
             response.status = 404;
     });
+    // Else a connection that the answer says is closed stays open for as long as an idle one may.
+    m_server->set_keep_alive_timeout(0);
     m_port = m_server->bind_to_any_port("127.0.0.1");
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
     if (!waitUntil([this] { return m_server->is_running(); }))
@@ -80,6 +82,18 @@ void WebServer::cutShort(const std::string& path)
         response.set_content_provider(1000, "text/plain", [](size_t, size_t, httplib::DataSink& sink) {
             sink.write("#!/bin/sh\n", 10);
             return false;
+        });
+    });
+}
+
+void WebServer::serveUntilClosed(const std::string& path, const std::string& body)
+{
+    on(path, [body](const auto&, httplib::Response& response) {
+        response.set_header("Connection", "close");
+        response.set_content_provider("application/octet-stream", [body](size_t, httplib::DataSink& sink) {
+            sink.write(body.data(), body.size());
+            sink.done();
+            return true;
         });
     });
 }

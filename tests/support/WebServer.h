@@ -24,6 +24,8 @@ public:
     void keepSilent(const std::string& path);
     /// Announces a longer body than it sends.
     void cutShort(const std::string& path);
+    /// Sends the body with neither a length nor chunks, and ends it by closing the connection, as a cut would.
+    void serveUntilClosed(const std::string& path, const std::string& body);
 
 private:
     Kind m_kind;

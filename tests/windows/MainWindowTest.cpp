@@ -299,6 +299,26 @@ TEST_F(MainWindow, ReportsUnreadableAccountsOnceAtStart)
     EXPECT_TRUE(user.done());
 }
 
+TEST_F(MainWindow, ReportsAHugeNumberOfUnreadableAccountsInAScreenful)
+{
+    const QString longName = QString("long").repeated(250);
+    QByteArray content = "[" + longName.toUtf8() + "]\ngateway=Gone\n";
+    QString expected = "The following accounts could not have been loaded due an error in the loading process:\r\n"
+                       + ("  - " + longName).first(157) + "...\r\n";
+    for (int i = 1; i < 100'000; ++i) {
+        const QByteArray name = "a" + QByteArray::number(i);
+        content += "[" + name + "]\ngateway=Gone\n";
+        if (i < 20)
+            expected += "  - " + name + " [Unknown gateway in account definition [gateway: 'Gone', account: '" + name
+                        + "']]\r\n";
+    }
+    store("accounts.ini", content);
+    user.expectMessage(expected
+                       + "  ... and 99980 more\r\n\r\nPlease fix these errors manually in the accounts.ini file.");
+    start();
+    EXPECT_TRUE(waitUntil([&] { return user.done(); }));
+}
+
 TEST_F(MainWindow, LeavesTheLaterWindowsAndTheSuffixUntilItIsPainted)
 {
     WebServer server;

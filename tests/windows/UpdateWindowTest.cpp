@@ -65,34 +65,86 @@ TEST_F(UpdateWindow, StartsTheDownloadedSetupAndNeverWritesThroughALink)
     EXPECT_EQ(readFile(victim), "untouched");
 }
 
-TEST_F(UpdateWindow, WarnsOfASetupThatIsUnsafeOrCannotStart)
+TEST_F(UpdateWindow, StartsTheFileThatItReceivedEvenIfItsFolderIsSwappedMeanwhile)
+{
+    const QString folder = getTempDir() + "quillpost", planted = Sandbox::path("planted");
+    server.on("/index.php", [&](const auto&, httplib::Response& response) {
+        // Another user may do so where the temporary folder lies in one that all can write to.
+        ASSERT_TRUE(QDir().rename(folder, folder + ".moved") && createFolder(folder));
+        writeFile(folder + "/setup.exe", "#!/bin/sh\ntouch '" + planted.toUtf8() + "'\n");
+        ASSERT_TRUE(QFile::setPermissions(folder + "/setup.exe", QFile::ReadOwner | QFile::ExeOwner));
+        response.set_content(program, "application/octet-stream");
+    });
+    download();
+    EXPECT_TRUE(waitUntil([&] { return QFile::exists(marker); }));
+    EXPECT_FALSE(QFile::exists(planted));
+}
+
+TEST_F(UpdateWindow, AFolderThatIsNotTheUsersAloneGivesWayToAFreshOne)
+{
+    const QString folder = getTempDir() + "quillpost", elsewhere = Sandbox::path("elsewhere");
+    createFolder(elsewhere);
+    const auto earlierFallbacks = [&] { return QDir(getTempDir()).entryList({"quillpost-*"}, QDir::AllEntries); };
+    std::vector<std::function<void()>> obstacles = {
+        [&] { QFile::setPermissions(folder, QFile::Permissions(0x7777)); },
+        [&] { ASSERT_TRUE(QDir().rmdir(folder) && QFile::link(elsewhere, folder)); },
+        [&] {
+            ASSERT_TRUE(QDir().rmdir(folder));
+            writeFile(folder, "a file");
+        },
+    };
+    if (geteuid() == 0)
+        obstacles.emplace_back([&] { ASSERT_EQ(chown(qPrintable(folder), 65534, 65534), 0); });
+
+    server.serve("/index.php", program);
+    for (const auto& obstacle : obstacles) {
+        QFile(folder).remove();
+        QDir(folder).removeRecursively();
+        ASSERT_TRUE(createFolder(folder));
+        obstacle();
+        const QFileInfo before(folder);
+
+        download();
+        ASSERT_TRUE(waitUntil([&] { return QFile::exists(marker); }));
+        QFile::remove(marker);
+        const QFileInfo after(folder);
+        EXPECT_EQ(after.isSymLink(), before.isSymLink());
+        EXPECT_EQ(after.ownerId(), before.ownerId());
+        EXPECT_EQ(after.permissions(), before.permissions());
+        EXPECT_FALSE(QFile::exists(folder + "/setup.exe"));
+        EXPECT_TRUE(listFolder(elsewhere).isEmpty());
+        // What an earlier download left there is removed by the next.
+        ASSERT_EQ(earlierFallbacks().size(), 1);
+        const QFileInfo fresh(getTempDir() + earlierFallbacks().first());
+        EXPECT_EQ(fresh.ownerId(), geteuid());
+        EXPECT_EQ(fresh.permissions() & 0x00FF, 0);
+        EXPECT_TRUE(QFileInfo(fresh.filePath() + "/setup.exe").isExecutable());
+    }
+}
+
+TEST_F(UpdateWindow, WarnsOfASetupThatIsUnsafeOrCannotStartAndLeavesNothingBehind)
 {
     WebServer plain;
     plain.serve("/setup", program);
-    const auto expectWarning = [&] {
-        user.dismissMessage();
-        download();
-        EXPECT_TRUE(user.done());
-    };
     const std::function<void()> faults[] = {
         [] {}, // Not found.
         [&] { server.serve("/index.php", ""); },
         [&] { server.cutShort("/index.php"); },
+        [&] { server.serveUntilClosed("/index.php", program); },
         [&] { server.redirect("/index.php", plain.url("/setup")); },
-        [&] {
-            server.serve("/index.php", program);
-            QFile::setPermissions(getTempDir() + "quillpost", QFile::Permissions(0x7777));
-        },
+        [&] { server.serve("/index.php", "no program"); },
     };
+    forceDirs(getTempDir() + "quillpost");
     for (const auto& fault : faults) {
+        // As an earlier download that was cut short would.
+        writeFile(setup, "#!/bin/sh\n");
         fault();
-        expectWarning();
-        EXPECT_FALSE(QFileInfo(setup).isExecutable());
+        user.dismissMessage();
+        download();
+        EXPECT_TRUE(user.done());
+        EXPECT_FALSE(QFile::exists(setup));
+        EXPECT_THAT(listFolder(getTempDir()), testing::ElementsAre("quillpost"));
     }
-
-    QDir(getTempDir() + "quillpost").removeRecursively();
-    server.serve("/index.php", "no program");
-    expectWarning();
     EXPECT_FALSE(QFile::exists(marker));
 }
 
@@ -102,7 +154,7 @@ TEST_F(UpdateWindow, CancelWorksWhileTheServerIsSilent)
     QTimer::singleShot(0, [] { click("btn_download_cancel", updates()); });
     download();
     EXPECT_FALSE(updates().Visible());
-    EXPECT_FALSE(QFileInfo(setup).isExecutable());
+    EXPECT_FALSE(QFile::exists(setup));
 }
 
 TEST_F(UpdateWindow, ANewerVersionThatACancelledCheckFindsIsNotOffered)

@@ -12,6 +12,7 @@
 #include "windows/about/UVCAbout.h"
 #include "windows/common/Messages.h"
 #include "windows/main/BCStatusTextManager.h"
+#include "windows/main/UnreadableAccounts.h"
 #include "windows/migration/UVCMergeManager.h"
 #include "windows/settings/UVCSettings.h"
 #include "windows/update/UVCNewVersion.h"
@@ -107,14 +108,10 @@ void TVCMain::loadGateways()
 
 void TVCMain::loadAccounts(bool reportErrors)
 {
-    QStringList lines;
-    for (const auto& [name, error] : TBCAccountManager::getInstance().erroneousAccounts())
-        lines.append(QString("  - %1 [%2]").arg(name, error));
-    if (reportErrors && !lines.isEmpty()) {
-        showError("The following accounts could not have been loaded due an error in the loading process:\r\n"
-                      + lines.join("\r\n") + "\r\n\r\nPlease fix these errors manually in the accounts.ini file.",
-                  "Quillpost - Account loading process");
-    }
+    const QString report =
+        reportErrors ? unreadableAccountsReport(TBCAccountManager::getInstance().erroneousAccounts()) : QString();
+    if (!report.isEmpty())
+        showError(report, "Quillpost - Account loading process");
     TBCAccountLoadManager::getInstance().loadAllAccounts();
 }
 

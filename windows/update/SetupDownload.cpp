@@ -4,7 +4,6 @@
 #include "foundation/KPFunctions.h"
 #include "platform/system/DownloadedProgram.h"
 #include "platform/system/Exception.h"
-#include "platform/system/Process.h"
 
 #include <QUrl>
 
@@ -22,14 +21,12 @@ QString downloadPage()
 
 void downloadAndStartSetup(THttpClient& http)
 {
-    const QString folder = getTempDir() + "quillpost";
-    forceDirs(folder);
-    TDownloadedProgram setup(folder, "setup.exe");
-
+    TDownloadedProgram setup(getTempDir(), "quillpost", "setup.exe");
     http.HttpsOnly = true;
+    http.FramedOnly = true;
     http.Get(downloadPage(), [&](QByteArrayView piece) { setup.append(piece); });
     if (setup.size() == 0)
         throw Exception("The server sent an empty file.");
     setup.finish();
-    startProgram(setup.path());
+    setup.start();
 }

@@ -10,17 +10,43 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sys/file.h>
+
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-TEST(Files, AWrittenFileIsItsOwnersAloneAndALinkStaysALink)
+TEST(Files, AWrittenFileIsItsOwnersAloneAndTakesThePlaceOfALink)
 {
     const QString real = Sandbox::path("real"), link = Sandbox::path("link");
     writeFile(real, "old");
     QFile::link(real, link);
+    EXPECT_EQ(readFile(link), QByteArray("old"));
     writeFile(link, "new");
-    EXPECT_EQ(readFile(real), QByteArray("new"));
-    EXPECT_EQ(QFile::permissions(real) & 0xFF, 0);
+    EXPECT_EQ(readFile(real), QByteArray("old"));
+    EXPECT_EQ(readFile(link), QByteArray("new"));
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QFile::permissions(link) & 0xFF, 0);
+}
+
+TEST(Files, AWriteRemovesWhatCutWritesOfTheFileLeftButNoWriteInProgress)
+{
+    const QString file = Sandbox::path("file"), victim = Sandbox::path("victim");
+    writeFile(victim, "kept");
+    const auto leftover = [&](const char* suffix) { return file + suffix; };
+    for (const char* suffix : {".new-a1B2c3", ".new-Zz0000", ".new-longer0", ".new-short"})
+        writeFile(leftover(suffix), "cut");
+    writeFile(Sandbox::path("other.new-a1B2c3"), "another file's");
+    QFile::link(victim, leftover(".new-linked"));
+    QFile busy(leftover(".new-Zz0000"));
+    ASSERT_TRUE(busy.open(QIODevice::ReadOnly) && flock(busy.handle(), LOCK_EX) == 0);
+
+    writeFile(file, "whole");
+    EXPECT_THAT(listFolder(Sandbox::path()), testing::IsSupersetOf({"file", "file.new-Zz0000", "file.new-longer0",
+                                                                    "file.new-short", "other.new-a1B2c3", "victim"}));
+    for (const char* suffix : {".new-a1B2c3", ".new-linked"})
+        EXPECT_FALSE(QFileInfo::exists(leftover(suffix))) << suffix;
+    EXPECT_EQ(readFile(victim), QByteArray("kept"));
+    EXPECT_EQ(readFile(file), QByteArray("whole"));
 }
 
 TEST(Files, MissingIsNoErrorButUnreadableAndUnwritableAre)
