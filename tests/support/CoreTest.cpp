@@ -6,6 +6,9 @@
 #include "platform/system/IniFile.h"
 #include "platform/system/SystemFacts.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 CoreTest::CoreTest()
 {
     // Made here, not by a gateway whose library might be closed again.
@@ -19,7 +22,13 @@ CoreTest::CoreTest()
 
 CoreTest::~CoreTest()
 {
-    TBCThreadManager::getInstance().terminateAll();
+    // A worker that never ends would keep the process until the test runner's time-out, which would not say why.
+    using namespace std::chrono_literals;
+    if (!TBCThreadManager::getInstance().terminateAll(QDeadlineTimer(30s))) {
+        ADD_FAILURE() << "A worker was still running 30 s after the test had asked them all to end.";
+        std::fflush(nullptr);
+        std::_Exit(EXIT_FAILURE);
+    }
 }
 
 QByteArray CoreTest::stored(const QString& name)

@@ -7,7 +7,7 @@
 #include "tests/support/Waiting.h"
 
 /// A settings folder with a loopback update address, and a program folder, both in the sandbox. At its end all workers
-/// are awaited, as in the program.
+/// are awaited, as in the program; one that is still running after half a minute fails the test and ends its process.
 class CoreTest : public testing::Test {
 protected:
     CoreTest();

@@ -233,10 +233,17 @@ TEST_F(Failures, ALoadThatIgnoresItsAbortKeepsTheClosedProgramOnlyAFewSeconds)
             start();
             if (!waitUntil([] { return gatewayScript().count("load") > 0; }))
                 _exit(90);
+            // What the settings dialog saved, and what the main window writes at its close.
+            user.onNextForm([](TForm& settings) {
+                get<TUiEdit>("edt_sct_send_key", settings).SetText("Q");
+                click("btn_close", settings);
+            });
+            click("btn_settings");
             TBCContactManager::getInstance().addContact(makeRef<TBCContact>("Cleo", "0793333333"));
             window().Close();
             finalizeProgram(Application(), 7);
         },
         testing::ExitedWithCode(7), "");
+    EXPECT_TRUE(stored("settings.ini").contains("send=81"));
     EXPECT_TRUE(stored("contacts.ini").contains("[Cleo]"));
 }

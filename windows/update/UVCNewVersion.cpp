@@ -33,8 +33,7 @@ TVCNewVersion::TVCNewVersion()
     connect(button("btn_found_cancel"), &TUiButton::OnClick, this, &TVCNewVersion::btn_found_cancelClick);
     connect(button("btn_found_update"), &TUiButton::OnClick, this, &TVCNewVersion::btn_found_updateClick);
     connect(button("btn_download_cancel"), &TUiButton::OnClick, this, &TVCNewVersion::btn_download_cancelClick);
-    // Whichever way the window closes, a running check is told to end.
-    connect(this, &TForm::OnClose, this, &TVCNewVersion::endCheck);
+    connect(this, &TForm::OnClose, this, &TVCNewVersion::FormClose);
     connect(&FindComponent<TTimer>(*this, "check_timer"), &TTimer::OnTimer, this, &TVCNewVersion::check_timerTimer);
     connect(&FindComponent<TLinkLabel>(*this, "lbl_link"), &TLinkLabel::OnLinkClick, this,
             &TVCNewVersion::lbl_linkLinkClick);

@@ -24,6 +24,8 @@ private:
     void onUpdateFound(const QString& installed, const QString& newest);
     void onCheckTerminate();
     void endCheck();
+    /// Whichever way the window closes, a running check is told to end.
+    void FormClose() { endCheck(); }
     void check_timerTimer();
     /// Also for the Close button of the page that says that there is none.
     void btn_check_cancelClick() { Close(); }
