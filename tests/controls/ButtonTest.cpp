@@ -161,6 +161,16 @@ TEST_F(Buttons, ADisabledButtonHandsTheFocusToItsForm)
         EXPECT_EQ(form.ActiveControl(), nullptr) << name;
         EXPECT_TRUE(form.isActiveWindow()) << name;
     }
+
+    // Also while another window is the active one.
+    TControl& button = *TControl::of(&FindComponent<QWidget>(form, "button"));
+    button.SetEnabled(true);
+    button.SetFocus();
+    ASSERT_TRUE(waitUntil([&] { return form.ActiveControl() == &button.Widget(); }));
+    showActive(Application().CreateForm<TForm>());
+    ASSERT_FALSE(form.isActiveWindow());
+    button.SetEnabled(false);
+    EXPECT_EQ(form.ActiveControl(), nullptr);
 }
 
 TEST_F(Buttons, AGlyphHasAsManyCellsAsSquaresFitInIt)
