@@ -64,7 +64,13 @@ TEST_F(Buttons, AHiddenCheckBoxFitsItsCaptionAsWell)
 {
     show<TUiCheckBox>(R"(<TUiCheckBox name="it" Visible="False" Width="80" Caption="Hidden"/>
         <TUiCustomPanel Visible="False"><TUiCheckBox name="inside" Width="80" Caption="Inside"/></TUiCustomPanel>)");
-    for (const char* name : {"it", "inside"}) {
+    // One that the program makes, outside any layout, sizes itself once it has its window.
+    auto* made = new TUiCheckBox(&form);
+    made->setObjectName("made");
+    made->SetVisible(false);
+    made->SetCaption("Made");
+    QCoreApplication::sendPostedEvents();
+    for (const char* name : {"it", "inside", "made"}) {
         const auto& box = FindComponent<TUiCheckBox>(form, name);
         EXPECT_NEAR(box.Width(), TextWidth(box.Font(), box.Caption()) + 2 + 13 + 4, 1) << name;
     }
