@@ -1,7 +1,6 @@
 #include "controls/buttons/UiCustomButton.h"
 
 #include "controls/common/UiColors.h"
-#include "platform/widgets/forms/Form.h"
 #include "platform/widgets/graphics/Themes.h"
 
 TUiCustomButton::TUiCustomButton(QWidget* parent)
@@ -136,18 +135,12 @@ void TUiCustomButton::setMouseOver(bool over)
         update(GetHotTrackRect().toQRect());
 }
 
-void TUiCustomButton::EnabledChanged()
-{
-    if (TForm* form = ParentForm(); form && !Enabled())
-        form->DefocusControl(*this);
-    update();
-}
-
 bool TUiCustomButton::focusNextPrevChild(bool next)
 {
-    // Qt asks this of a focused button that it is disabling, before the button hears of it. Refused, the focus goes
-    // to the form, as it does for the class library's buttons, and not to the next control.
-    if (!isEnabled() && hasFocus())
+    // Qt asks this of its form's focused button that it is disabling, before the button hears of it, whether the form
+    // is the active window or not. Refused, the focus goes to the form, as it does for the class library's buttons,
+    // and not to the next control.
+    if (!isEnabled() && window()->focusWidget() == this)
         return false;
     return TCustomControl::focusNextPrevChild(next);
 }

@@ -74,7 +74,6 @@ protected:
     void MouseUp(const TMouse& mouse) override;
     void MouseEnter() override;
     void MouseLeave() override;
-    void EnabledChanged() override;
 
     void focusInEvent(QFocusEvent*) override { update(); }
     void focusOutEvent(QFocusEvent*) override { update(); }

@@ -64,7 +64,13 @@ TEST_F(Buttons, AHiddenCheckBoxFitsItsCaptionAsWell)
 {
     show<TUiCheckBox>(R"(<TUiCheckBox name="it" Visible="False" Width="80" Caption="Hidden"/>
         <TUiCustomPanel Visible="False"><TUiCheckBox name="inside" Width="80" Caption="Inside"/></TUiCustomPanel>)");
-    for (const char* name : {"it", "inside"}) {
+    // One that the program makes, outside any layout, sizes itself once it has its window.
+    auto* made = new TUiCheckBox(&form);
+    made->setObjectName("made");
+    made->SetVisible(false);
+    made->SetCaption("Made");
+    QCoreApplication::sendPostedEvents();
+    for (const char* name : {"it", "inside", "made"}) {
         const auto& box = FindComponent<TUiCheckBox>(form, name);
         EXPECT_NEAR(box.Width(), TextWidth(box.Font(), box.Caption()) + 2 + 13 + 4, 1) << name;
     }
@@ -161,6 +167,16 @@ TEST_F(Buttons, ADisabledButtonHandsTheFocusToItsForm)
         EXPECT_EQ(form.ActiveControl(), nullptr) << name;
         EXPECT_TRUE(form.isActiveWindow()) << name;
     }
+
+    // Also while another window is the active one.
+    TControl& button = *TControl::of(&FindComponent<QWidget>(form, "button"));
+    button.SetEnabled(true);
+    button.SetFocus();
+    ASSERT_TRUE(waitUntil([&] { return form.ActiveControl() == &button.Widget(); }));
+    showActive(Application().CreateForm<TForm>());
+    ASSERT_FALSE(form.isActiveWindow());
+    button.SetEnabled(false);
+    EXPECT_EQ(form.ActiveControl(), nullptr);
 }
 
 TEST_F(Buttons, AGlyphHasAsManyCellsAsSquaresFitInIt)
