@@ -5,6 +5,14 @@
 #include "platform/widgets/controls/Keys.h"
 #include "platform/widgets/forms/Application.h"
 
+namespace {
+
+/// How long a dragged tab waits past the row's end before the row scrolls, and then between steps, in ms.
+constexpr int dragScrollDelay = 400;
+constexpr int dragScrollRepeat = 300;
+
+} // namespace
+
 bool TUiCustomTabControl::CanChange(int index)
 {
     if (index < 0 || index >= m_tabData.size() || !m_tabData[index].Visible
@@ -216,8 +224,10 @@ void TUiCustomTabControl::DragOver(TControl& source, QPoint position, TDragState
     if (!m_allowTabDragging || &source != this)
         return;
     const int index = TabAtPos(position);
-    if (index < 0 && !m_dragScrollTimer.Enabled()) {
-        m_dragScrollTimer.SetInterval(400);
+    // Each move off the tabs, the one that leaves the control included, starts the first delay again: the row scrolls
+    // that long after the pointer has left it.
+    if (index < 0) {
+        m_dragScrollTimer.SetInterval(dragScrollDelay);
         m_dragScrollTimer.SetEnabled(true);
     }
     accept = index >= 0 && index != m_tabIndex;
@@ -265,6 +275,6 @@ void TUiCustomTabControl::scrollTowardsPointer()
     const int along = settings.horizontal() ? pointer.x() : pointer.y();
     if (along < 0 || along > settings.along(size()))
         ScrollTabs((along > 0) == ((m_tabOrientation == toLeft) == settings.reverse));
-    m_dragScrollTimer.SetInterval(300);
+    m_dragScrollTimer.SetInterval(dragScrollRepeat);
     m_dragScrollTimer.SetEnabled(true);
 }
