@@ -134,6 +134,11 @@ TEST(Colors, ShiftMixAndCompareByTheirParts)
     EXPECT_FALSE(ColorsAreSimilar(clBlack, clWhite)) << "the luminance differs by 240";
     EXPECT_TRUE(ColorsAreSimilar(clRed, RGB(250, 10, 10)));
     EXPECT_FALSE(ColorsAreSimilar(RGB(0, 0, 255), RGB(0, 255, 255))) << "the hue differs by 40";
+    // Hues 0 and 19 or 20, luminances 0 and 59 or 60.
+    EXPECT_TRUE(ColorsAreSimilar(clRed, RGB(255, 121, 0)));
+    EXPECT_FALSE(ColorsAreSimilar(clRed, RGB(255, 128, 0)));
+    EXPECT_TRUE(ColorsAreSimilar(clBlack, RGB(63, 63, 63)));
+    EXPECT_FALSE(ColorsAreSimilar(clBlack, RGB(64, 64, 64)));
 }
 
 TEST(Colors, SchemesColourOnlyTheOfficeStyleWhileThemesAreOn)
