@@ -72,7 +72,7 @@ TEST_F(Panels, TheThemedGroupFrameStopsRightAtTheCaption)
     auto& box = show<TUiGroupBox>(R"(<TUiGroupBox name="it" Caption="&amp;    " Width="150" Color="clWhite"/>)");
     const QImage image = box.grab().toImage();
     const int frameTop = TextHeight(box.Font()) / 2 - 1;
-    const int captionLeft = 8, captionRight = captionLeft + TextWidth(box.Font(), "    ");
+    const int captionLeft = 8, captionRight = captionLeft + TextExtent(box.Font(), "    ").width();
     const QColor frame = image.pixelColor(box.Width() - 20, frameTop);
     ASSERT_NE(frame, image.pixelColor(box.Width() - 20, frameTop + 3));
     for (int x = captionLeft - 2; x <= captionRight + 1; ++x)
