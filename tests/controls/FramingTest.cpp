@@ -2,6 +2,7 @@
 #include "controls/common/UiSchemes.h"
 #include "controls/edits/UiEdit.h"
 #include "controls/status/UiStatusBar.h"
+#include "platform/system/SystemFacts.h"
 #include "platform/widgets/graphics/Themes.h"
 #include "platform/widgets/layouts/PropertyText.h"
 #include "tests/controls/ControlTest.h"
@@ -139,6 +140,18 @@ TEST(Colors, ShiftMixAndCompareByTheirParts)
     EXPECT_FALSE(ColorsAreSimilar(clRed, RGB(255, 128, 0)));
     EXPECT_TRUE(ColorsAreSimilar(clBlack, RGB(63, 63, 63)));
     EXPECT_FALSE(ColorsAreSimilar(clBlack, RGB(64, 64, 64)));
+}
+
+TEST(Colors, TheSchemeIsTheDesktopsColourNameInAnyCase)
+{
+    const struct {
+        const char* name;
+        int scheme;
+    } cases[] = {{"homestead", 1}, {"HomeStead", 1}, {"Metallic", 2}, {"NormalColor", 0}, {"", 0}};
+    for (const auto& c : cases) {
+        systemFacts().registry[R"(\Software\Microsoft\Windows\CurrentVersion\ThemeManager\ColorName)"] = c.name;
+        EXPECT_EQ(DetectXPColorScheme(), c.scheme) << c.name;
+    }
 }
 
 TEST(Colors, SchemesColourOnlyTheOfficeStyleWhileThemesAreOn)
