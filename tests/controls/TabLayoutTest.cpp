@@ -133,6 +133,12 @@ TEST(TabLayout, GivesEachRowItsCard)
         EXPECT_EQ(layout.cardRect(0), front) << side << reverse << card;
         EXPECT_EQ(layout.cardRect(1), behind) << side << reverse << card;
     }
+    // Where the selected tab grows, the tab area leaves it 3 pixels more.
+    const TabLayout rounded({.size = {300, 300}, .style = tsRoundCorners, .multiLine = true},
+                            QList<std::optional<QSize>>(6, QSize(60, 13)));
+    ASSERT_EQ(rounded.rowCount(), 2);
+    EXPECT_EQ(rounded.cardRect(0), (TRect{0, 36, 294, 299}));
+    EXPECT_EQ(rounded.cardRect(1), (TRect{5, 22, 299, 285}));
 }
 
 TEST(TabLayout, GivesTheChildrenTheCardWithinItsFrame)
