@@ -2,6 +2,7 @@
 #include "controls/common/UiSchemes.h"
 #include "controls/edits/UiEdit.h"
 #include "controls/status/UiStatusBar.h"
+#include "platform/system/SystemFacts.h"
 #include "platform/widgets/graphics/Themes.h"
 #include "platform/widgets/layouts/PropertyText.h"
 #include "tests/controls/ControlTest.h"
@@ -134,6 +135,23 @@ TEST(Colors, ShiftMixAndCompareByTheirParts)
     EXPECT_FALSE(ColorsAreSimilar(clBlack, clWhite)) << "the luminance differs by 240";
     EXPECT_TRUE(ColorsAreSimilar(clRed, RGB(250, 10, 10)));
     EXPECT_FALSE(ColorsAreSimilar(RGB(0, 0, 255), RGB(0, 255, 255))) << "the hue differs by 40";
+    // Hues 0 and 19 or 20, luminances 0 and 59 or 60.
+    EXPECT_TRUE(ColorsAreSimilar(clRed, RGB(255, 121, 0)));
+    EXPECT_FALSE(ColorsAreSimilar(clRed, RGB(255, 128, 0)));
+    EXPECT_TRUE(ColorsAreSimilar(clBlack, RGB(63, 63, 63)));
+    EXPECT_FALSE(ColorsAreSimilar(clBlack, RGB(64, 64, 64)));
+}
+
+TEST(Colors, TheSchemeIsTheDesktopsColourNameInAnyCase)
+{
+    const struct {
+        const char* name;
+        int scheme;
+    } cases[] = {{"homestead", 1}, {"HomeStead", 1}, {"Metallic", 2}, {"NormalColor", 0}, {"", 0}};
+    for (const auto& c : cases) {
+        systemFacts().registry[R"(\Software\Microsoft\Windows\CurrentVersion\ThemeManager\ColorName)"] = c.name;
+        EXPECT_EQ(DetectXPColorScheme(), c.scheme) << c.name;
+    }
 }
 
 TEST(Colors, SchemesColourOnlyTheOfficeStyleWhileThemesAreOn)

@@ -68,9 +68,13 @@ TEST_F(Panels, OnlyACustomGroupBoxTellsOfItsPainting)
 TEST_F(Panels, TheThemedGroupFrameStopsRightAtTheCaption)
 {
     ASSERT_TRUE(ThemesEnabled());
-    auto& box = show<TUiGroupBox>(R"(<TUiGroupBox name="it" Caption="Message" Width="150" Color="clWhite"/>)");
+    // A caption of blanks shows whether the frame runs through it.
+    auto& box = show<TUiGroupBox>(R"(<TUiGroupBox name="it" Caption="&amp;    " Width="150" Color="clWhite"/>)");
     const QImage image = box.grab().toImage();
     const int frameTop = TextHeight(box.Font()) / 2 - 1;
-    const int captionLeft = 8;
-    EXPECT_EQ(image.pixelColor(captionLeft - 1, frameTop), image.pixelColor(box.Width() - 20, frameTop));
+    const int captionLeft = 8, captionRight = captionLeft + TextExtent(box.Font(), "    ").width();
+    const QColor frame = image.pixelColor(box.Width() - 20, frameTop);
+    ASSERT_NE(frame, image.pixelColor(box.Width() - 20, frameTop + 3));
+    for (int x = captionLeft - 2; x <= captionRight + 1; ++x)
+        EXPECT_EQ(image.pixelColor(x, frameTop) == frame, x < captionLeft || x >= captionRight) << x;
 }

@@ -133,6 +133,12 @@ TEST(TabLayout, GivesEachRowItsCard)
         EXPECT_EQ(layout.cardRect(0), front) << side << reverse << card;
         EXPECT_EQ(layout.cardRect(1), behind) << side << reverse << card;
     }
+    // Where the selected tab grows, the tab area leaves it 3 pixels more.
+    const TabLayout rounded({.size = {300, 300}, .style = tsRoundCorners, .multiLine = true},
+                            QList<std::optional<QSize>>(6, QSize(60, 13)));
+    ASSERT_EQ(rounded.rowCount(), 2);
+    EXPECT_EQ(rounded.cardRect(0), (TRect{0, 36, 294, 299}));
+    EXPECT_EQ(rounded.cardRect(1), (TRect{5, 22, 299, 285}));
 }
 
 TEST(TabLayout, GivesTheChildrenTheCardWithinItsFrame)
@@ -142,22 +148,32 @@ TEST(TabLayout, GivesTheChildrenTheCardWithinItsFrame)
         TUiTabOrientation side;
         bool cardFrame, fullFrame, shadow;
         TRect content;
+        bool reverse = false;
     };
     const Case cases[] = {
-        {toTop, true, true, true, {1, 26, 297, 297}},     {toTop, true, true, false, {1, 26, 299, 299}},
-        {toTop, true, false, false, {0, 26, 300, 300}},   {toLeft, true, false, false, {25, 0, 300, 300}},
-        {toLeft, false, false, false, {24, 0, 300, 300}}, {toBottom, false, false, false, {0, 0, 300, 276}},
-        {toRight, false, false, false, {0, 0, 276, 300}}, {toRight, false, true, false, {0, 0, 275, 300}},
+        {toTop, true, true, true, {1, 26, 297, 297}},
+        {toTop, true, true, false, {1, 26, 299, 299}},
+        {toTop, true, false, false, {0, 26, 300, 300}},
+        {toLeft, true, false, false, {25, 0, 300, 300}},
+        {toLeft, false, false, false, {24, 0, 300, 300}},
+        {toBottom, false, false, false, {0, 0, 300, 276}},
+        {toRight, false, false, false, {0, 0, 276, 300}},
+        {toRight, false, true, false, {0, 0, 275, 300}},
+        // Only top tabs in their standard order cast the shadow.
+        {toTop, true, true, true, {1, 26, 299, 299}, true},
+        {toBottom, true, true, true, {1, 1, 299, 274}},
+        {toLeft, true, true, true, {26, 1, 299, 299}},
     };
     for (const Case& c : cases) {
         const TabLayout layout({.size = {300, 300},
                                 .side = c.side,
+                                .reverse = c.reverse,
                                 .showCardFrame = c.cardFrame,
                                 .showFullFrame = c.fullFrame,
                                 .showShadow = c.shadow},
                                {QSize(19, 19), QSize(19, 19)});
         ASSERT_EQ(layout.fixedDimension(), 25);
-        EXPECT_EQ(layout.contentRect(), c.content) << c.side << c.cardFrame << c.fullFrame << c.shadow;
+        EXPECT_EQ(layout.contentRect(), c.content) << c.side << c.cardFrame << c.fullFrame << c.shadow << c.reverse;
     }
     EXPECT_EQ(TabLayout({.size = {300, 300}, .showCard = false}, {QSize(19, 19)}).contentRect(),
               (TRect{-2, -2, -1, -1}));
@@ -195,6 +211,11 @@ TEST(TabLayout, PlacesTheButtonsAndTheScrollerAtTheEndOfTheRow)
                   TRect::fromSize(scroller.x(), scroller.y(), scrollerSize.width(), scrollerSize.height()))
             << side << reverse;
     }
+    // Without the shadow, top tabs' buttons stand as far on as bottom tabs' do.
+    const TabLayout plain({.size = {300, 200}, .showShadow = false, .closeButton = true, .menuButton = true},
+                          QList<std::optional<QSize>>(10, QSize(60, 13)));
+    EXPECT_EQ(plain.closeButtonRect().Left, 283);
+    EXPECT_EQ(plain.scrollerRect().Left, 229);
 }
 
 TEST(TabLayout, LeavesRoomInsideEachShapeOfTab)
