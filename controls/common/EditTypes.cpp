@@ -7,8 +7,8 @@
 
 namespace {
 
-/// What a field lets into its text: letters in its case, and nothing that a paste or cut brings while it is read-only.
-/// Qt's own paste and cut ask it too, also when they are called past the control's.
+/// What a field lets into its text: letters in its case, and, if asked to, nothing that a paste or cut brings while it
+/// is read-only. Qt's own paste and cut ask it too, also when they are called past the control's.
 class FieldValidator : public QValidator {
 public:
     explicit FieldValidator(QLineEdit& field)
@@ -20,12 +20,13 @@ public:
     }
 
     TEditCharCase charCase = ecNormal;
+    bool keepsReadOnlyText = false;
 
     State validate(QString& text, int&) const override
     {
         // Qt's undo does nothing in a read-only field, so the text that it showed is put back whole. Setting the text
         // leaves a field unmodified: what the program puts in is taken.
-        if (m_field.isReadOnly() && m_field.isModified())
+        if (keepsReadOnlyText && m_field.isReadOnly() && m_field.isModified())
             text = m_shown;
         else if (charCase != ecNormal)
             text = charCase == ecUpperCase ? text.toUpper() : text.toLower();
@@ -57,7 +58,7 @@ void forceCharCase(QLineEdit& edit, TEditCharCase charCase)
 
 void keepReadOnlyTextUnchanged(QLineEdit& field)
 {
-    validatorOf(field);
+    validatorOf(field).keepsReadOnlyText = true;
 }
 
 QString withoutLastCharacter(const QString& text)
