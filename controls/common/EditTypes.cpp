@@ -7,33 +7,58 @@
 
 namespace {
 
-class CaseValidator : public QValidator {
+/// What a field lets into its text: letters in its case, and, if asked to, nothing that a paste or cut brings while it
+/// is read-only. Qt's own paste and cut ask it too, also when they are called past the control's.
+class FieldValidator : public QValidator {
 public:
-    CaseValidator(bool upper, QObject* parent)
-        : QValidator(parent)
-        , m_upper(upper)
+    explicit FieldValidator(QLineEdit& field)
+        : QValidator(&field)
+        , m_field(field)
+        , m_shown(field.text())
     {
+        connect(&field, &QLineEdit::textChanged, this, [this](const QString& text) { m_shown = text; });
     }
+
+    TEditCharCase charCase = ecNormal;
+    bool keepsReadOnlyText = false;
 
     State validate(QString& text, int&) const override
     {
-        text = m_upper ? text.toUpper() : text.toLower();
+        // Qt's undo does nothing in a read-only field, so the text that it showed is put back whole. Setting the text
+        // leaves a field unmodified: what the program puts in is taken.
+        if (keepsReadOnlyText && m_field.isReadOnly() && m_field.isModified())
+            text = m_shown;
+        else if (charCase != ecNormal)
+            text = charCase == ecUpperCase ? text.toUpper() : text.toLower();
         return Acceptable;
     }
 
 private:
-    bool m_upper;
+    const QLineEdit& m_field;
+    QString m_shown;
 };
+
+FieldValidator& validatorOf(QLineEdit& field)
+{
+    if (auto* validator = dynamic_cast<FieldValidator*>(const_cast<QValidator*>(field.validator())))
+        return *validator;
+    auto* validator = new FieldValidator(field);
+    field.setValidator(validator);
+    return *validator;
+}
 
 } // namespace
 
 void forceCharCase(QLineEdit& edit, TEditCharCase charCase)
 {
-    delete edit.validator();
-    if (charCase == ecNormal)
-        return;
-    edit.setValidator(new CaseValidator(charCase == ecUpperCase, &edit));
-    edit.setText(edit.text());
+    validatorOf(edit).charCase = charCase;
+    if (charCase != ecNormal)
+        edit.setText(edit.text());
+}
+
+void keepReadOnlyTextUnchanged(QLineEdit& field)
+{
+    validatorOf(field).keepsReadOnlyText = true;
 }
 
 QString withoutLastCharacter(const QString& text)

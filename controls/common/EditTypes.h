@@ -17,6 +17,9 @@ class QLineEdit;
 
 /// Keeps what is typed or pasted into the edit in one case.
 void forceCharCase(QLineEdit& edit, TEditCharCase charCase);
+/// Lets no paste or cut change the field's text while it is read-only, however it is reached. Qt's own edits of the
+/// text, `clear` and `insert` among them, are refused as well; setting the text is not.
+void keepReadOnlyTextUnchanged(QLineEdit& field);
 
 /// Without its last character, which may be two code units.
 QString withoutLastCharacter(const QString& text);

@@ -37,11 +37,16 @@ private:
 TUiCustomEdit::TUiCustomEdit(QWidget* parent)
     : TUiFramed(parent)
 {
+    keepReadOnlyTextUnchanged(*this);
     SetMaxLength(0);
     SetAutoSize(true);
     SetWidth(121);
     updateLayout();
-    connect(this, &QLineEdit::textChanged, this, [this] { guarded([this] { Change(); }); });
+    // A paste that a read-only edit put back leaves the text as it was, and so changed nothing.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (assign(m_changedText, text))
+            guarded([this] { Change(); });
+    });
 }
 
 void TUiCustomEdit::SetAlignment(TAlignment alignment)

@@ -81,7 +81,8 @@ public:
     bool ButtonShowing() const { return m_buttonRequested && !isReadOnly(); }
 
 public Q_SLOTS:
-    // Qt's own would change a read-only text.
+    // While read-only both do nothing; Qt's own cut, which a caller may reach past this one, would still fill the
+    // clipboard.
     void paste();
     void cut();
 
@@ -133,6 +134,8 @@ private:
     TColor m_flatButtonColor = clBtnFace;
     bool m_buttonRequested = false;
     bool m_dropDownActive = false;
+    /// As the last change left it.
+    QString m_changedText;
 };
 
 /// The edit that layouts name: the custom edit with nothing added.

@@ -50,6 +50,9 @@ TEST_F(Edits, TypingObeysCaseLengthAndTabOnEnter)
     pressKey(Qt::Key_Return);
     EXPECT_EQ(edit.Text(), "ABC");
     EXPECT_TRUE(FindComponent<TUiEdit>(form, "next").hasFocus());
+    edit.SetReadOnly(true);
+    edit.SetText("xy");
+    EXPECT_EQ(edit.Text(), "XY") << "the program's text, also while read-only";
 }
 
 TEST_F(Edits, MemoKeepsEveryCharacterAndTellsWhereTheCaretIs)
@@ -139,12 +142,18 @@ TEST_F(Edits, WhileReadOnlyNoPasteOrCutChangesTheText)
         [&] { edit.cut(); },
         [&] { QMetaObject::invokeMethod(&edit, "paste"); },
         [&] { QMetaObject::invokeMethod(&edit, "cut"); },
+        // Qt's own slots, as a caller that knows the edit only as a QLineEdit reaches them.
+        [&] { static_cast<QLineEdit&>(edit).paste(); },
+        [&] { static_cast<QLineEdit&>(edit).cut(); },
     };
+    record(edit, &TUiNumericEdit::OnChange, "change");
     for (int way = 0; way < int(std::size(ways)); ++way) {
+        edit.SetText("123");
         edit.selectAll();
         ways[way]();
         EXPECT_EQ(edit.Text(), "123") << way;
     }
+    EXPECT_EQ(events, QStringList()) << "nothing changed";
 }
 
 TEST(NumberEntry, ReadsTheNumberInAnyText)

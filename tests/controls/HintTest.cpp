@@ -65,20 +65,30 @@ TEST_F(HintWindows, ACaptionSizesTheWindowThroughTheHandlersOfTheWindowAndOfItsC
         EXPECT_EQ(canvas.Font, window.Font());
         heard.append(name + (" " + hint));
     };
-    QObject::connect(&window, &TUiCustomHintWindow::OnSetHintRect,
-                     [&](THintWindow* sender, TCanvas& canvas, TRect& rect, const QString& hint, TUiHintCorner) {
-                         check(sender, canvas, hint, "window rect");
-                         rect.Right += 100;
-                     });
-    QObject::connect(&balloons, &TUiBalloonHints::OnSetHintWinSize,
-                     [&](THintWindow* sender, TCanvas& canvas, QSize& size, const QString& hint, TUiHintCorner) {
-                         check(sender, canvas, hint, "component size");
-                         size.rheight() += 7;
-                     });
+    // Each of the four handlers leaves its own mark on the size.
+    const auto widen = [&](const char* name, int pixels) {
+        return
+            [&, name, pixels](THintWindow* sender, TCanvas& canvas, TRect& rect, const QString& hint, TUiHintCorner) {
+                check(sender, canvas, hint, name);
+                rect.Right += pixels;
+            };
+    };
+    const auto heighten = [&](const char* name, int pixels) {
+        return
+            [&, name, pixels](THintWindow* sender, TCanvas& canvas, QSize& size, const QString& hint, TUiHintCorner) {
+                check(sender, canvas, hint, name);
+                size.rheight() += pixels;
+            };
+    };
+    QObject::connect(&window, &TUiCustomHintWindow::OnSetHintRect, widen("window rect", 100));
+    QObject::connect(&balloons, &TUiBalloonHints::OnSetHintRect, widen("component rect", 20));
+    QObject::connect(&window, &TUiCustomHintWindow::OnSetHintWinSize, heighten("window size", 3));
+    QObject::connect(&balloons, &TUiBalloonHints::OnSetHintWinSize, heighten("component size", 7));
     window.SetCaption("Wide hint");
     const QSize text = MeasureText(window.Font(), "Wide hint", window.CaptionWidth(), Qt::TextWordWrap);
-    EXPECT_EQ(window.size(), QSize(text.width() + 100, text.height() + 7));
-    EXPECT_EQ(heard, (QStringList{"window rect Wide hint", "component size Wide hint"}));
+    EXPECT_EQ(window.size(), QSize(text.width() + 120, text.height() + 10));
+    EXPECT_EQ(heard, (QStringList{"window rect Wide hint", "component rect Wide hint", "window size Wide hint",
+                                  "component size Wide hint"}));
 }
 
 TEST(BalloonBitmaps, TellOfAChangedPictureOnly)
