@@ -128,10 +128,12 @@ void TDownloadedProgram::finish()
 {
     if (::fsync(m_file->get()) != 0 || ::fchmod(m_file->get(), S_IRWXU) != 0)
         raiseFileError("write", path());
-    // A program cannot be started while it is open for writing.
-    m_file.emplace(::openat(m_folder->get(), native(m_name), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    if (!m_file->isOpen())
+    // A program cannot be started while it is open for writing. It is opened anew through the descriptor, not the
+    // name, which another download into the same folder may have taken meanwhile.
+    Descriptor reading(::open("/proc/self/fd/" + QByteArray::number(m_file->get()), O_RDONLY | O_CLOEXEC));
+    if (!reading.isOpen())
         raiseFileError("open", path());
+    m_file.emplace(std::move(reading));
 }
 
 void TDownloadedProgram::start()

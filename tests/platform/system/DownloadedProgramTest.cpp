@@ -1,0 +1,34 @@
+#include "platform/system/DownloadedProgram.h"
+
+#include "platform/system/Files.h"
+#include "tests/support/Printers.h"
+#include "tests/support/Sandbox.h"
+#include "tests/support/Waiting.h"
+
+#include <QFile>
+
+namespace {
+
+QByteArray touching(const QString& marker)
+{
+    return "#!/bin/sh\ntouch '" + QFile::encodeName(marker) + "'\n";
+}
+
+} // namespace
+
+// Such as a second window of the program that downloads the setup at the same time, into the same folder.
+TEST(DownloadedProgram, StartsWhatItReceivedThoughAnotherDownloadTookItsNameMeanwhile)
+{
+    const QString shared = Sandbox::path("shared"), started = Sandbox::path("started"), other = Sandbox::path("other");
+    ASSERT_TRUE(createFolder(shared));
+    TDownloadedProgram first(shared, "quillpost", "setup.exe");
+    first.append(touching(started));
+    TDownloadedProgram second(shared, "quillpost", "setup.exe");
+    second.append(touching(other));
+    second.finish();
+
+    first.finish();
+    first.start();
+    EXPECT_TRUE(waitUntil([&] { return QFile::exists(started); }));
+    EXPECT_FALSE(QFile::exists(other));
+}
