@@ -124,8 +124,9 @@ TEST_F(Delays, TheSendingWindowAsksAndClosesHalfASecondLate)
         question.Close();
     });
     click("btn_send");
-    EXPECT_TRUE(tookAbout(shown - asked, 500ms));
-    EXPECT_TRUE(tookAbout(closed - ended, 500ms));
+    // Both ends are taken where they happen, not by polling, so a timer of twice the time shows.
+    EXPECT_TRUE(tookAbout(shown - asked, 500ms, 300ms));
+    EXPECT_TRUE(tookAbout(closed - ended, 500ms, 300ms));
 }
 
 TEST_F(Delays, TheMigrationShowsItsProgressFolderByFolderForASecondEach)
