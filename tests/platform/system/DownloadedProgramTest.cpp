@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <memory>
+
 namespace {
 
 QByteArray touching(const QString& marker)
@@ -31,4 +33,19 @@ TEST(DownloadedProgram, StartsWhatItReceivedThoughAnotherDownloadTookItsNameMean
     first.start();
     EXPECT_TRUE(waitUntil([&] { return QFile::exists(started); }));
     EXPECT_FALSE(QFile::exists(other));
+}
+
+TEST(DownloadedProgram, OneThatFailsLeavesAnotherDownloadsFileOfTheSameName)
+{
+    const QString shared = Sandbox::path("shared"), started = Sandbox::path("started");
+    ASSERT_TRUE(createFolder(shared));
+    auto failed = std::make_unique<TDownloadedProgram>(shared, "quillpost", "setup.exe");
+    TDownloadedProgram second(shared, "quillpost", "setup.exe");
+    second.append(touching(started));
+    failed.reset();
+
+    second.finish();
+    second.start();
+    EXPECT_TRUE(waitUntil([&] { return QFile::exists(started); }));
+    EXPECT_TRUE(QFile::exists(second.path()));
 }
