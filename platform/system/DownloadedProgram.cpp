@@ -35,8 +35,8 @@ bool isPrivate(const Descriptor& folder)
 /// Whether the folder's entry of that name is the open file.
 bool isEntryOf(const Descriptor& folder, const QByteArray& name, const Descriptor& file)
 {
-    struct stat entry {
-    }, held{};
+    struct stat entry {};
+    struct stat held {};
     return file.isOpen() && ::fstatat(folder.get(), name, &entry, AT_SYMLINK_NOFOLLOW) == 0
            && ::fstat(file.get(), &held) == 0 && entry.st_dev == held.st_dev && entry.st_ino == held.st_ino;
 }
