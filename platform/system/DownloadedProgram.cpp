@@ -32,6 +32,15 @@ bool isPrivate(const Descriptor& folder)
            && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
+/// Whether the folder's entry of that name is the open file.
+bool isEntryOf(const Descriptor& folder, const QByteArray& name, const Descriptor& file)
+{
+    struct stat entry {};
+    struct stat held {};
+    return file.isOpen() && ::fstatat(folder.get(), name, &entry, AT_SYMLINK_NOFOLLOW) == 0
+           && ::fstat(file.get(), &held) == 0 && entry.st_dev == held.st_dev && entry.st_ino == held.st_ino;
+}
+
 QByteArray uniqueSuffix()
 {
     static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -111,7 +120,8 @@ void TDownloadedProgram::removeEarlierFallbacks(const QString& sharedFolder, con
 
 void TDownloadedProgram::discard()
 {
-    if (m_folder && m_folder->isOpen())
+    // The name may have gone to another download into the same folder meanwhile.
+    if (m_folder && m_folder->isOpen() && m_file && isEntryOf(*m_folder, native(m_name), *m_file))
         ::unlinkat(m_folder->get(), native(m_name), 0);
     if (m_fallback)
         ::unlinkat(m_shared.get(), m_folderName, AT_REMOVEDIR);
@@ -128,10 +138,12 @@ void TDownloadedProgram::finish()
 {
     if (::fsync(m_file->get()) != 0 || ::fchmod(m_file->get(), S_IRWXU) != 0)
         raiseFileError("write", path());
-    // A program cannot be started while it is open for writing.
-    m_file.emplace(::openat(m_folder->get(), native(m_name), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    if (!m_file->isOpen())
+    // A program cannot be started while it is open for writing. It is opened anew through the descriptor, not the
+    // name, which another download into the same folder may have taken meanwhile.
+    Descriptor reading(::open("/proc/self/fd/" + QByteArray::number(m_file->get()), O_RDONLY | O_CLOEXEC));
+    if (!reading.isOpen())
         raiseFileError("open", path());
+    m_file.emplace(std::move(reading));
 }
 
 void TDownloadedProgram::start()

@@ -27,10 +27,10 @@ milliseconds timeUntil(const std::function<bool()>& condition, milliseconds limi
     return waitUntil(condition, limit) ? duration_cast<milliseconds>(steady_clock::now() - start) : limit;
 }
 
-testing::AssertionResult tookAbout(steady_clock::duration taken, milliseconds planned)
+testing::AssertionResult tookAbout(steady_clock::duration taken, milliseconds planned, milliseconds late)
 {
     // What starts the clock is seen a moment late, by polling; what ends it, a little later still.
-    constexpr milliseconds early(50), late(1000);
+    constexpr milliseconds early(50);
     const auto took = duration_cast<milliseconds>(taken);
     if (took < planned - early || took > planned + late)
         return testing::AssertionFailure() << "took " << took.count() << " ms, not " << planned.count() << " ms";

@@ -13,6 +13,8 @@
 std::chrono::milliseconds timeUntil(const std::function<bool()>& condition,
                                     std::chrono::milliseconds limit = std::chrono::seconds(20));
 
-/// Whether something timed took its time: not noticeably less, and not much more, as a busy machine may add.
+/// Whether something timed took its time: not noticeably less, and not more than `late` longer, as a busy machine may
+/// add.
 [[nodiscard]] testing::AssertionResult tookAbout(std::chrono::steady_clock::duration taken,
-                                                 std::chrono::milliseconds planned);
+                                                 std::chrono::milliseconds planned,
+                                                 std::chrono::milliseconds late = std::chrono::seconds(1));

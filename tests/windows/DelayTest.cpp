@@ -7,6 +7,10 @@
 #include "windows/Program.h"
 #include "windows/migration/UVCMergeManager.h"
 
+#include <QTimer>
+
+#include <optional>
+
 using namespace std::chrono;
 using Delays = ProgramTest;
 
@@ -21,6 +25,30 @@ auto statusLacks(const QString& text)
 {
     return [shows = statusShows(text)] { return !shows(); };
 }
+
+/// Checks a condition once a timer started now runs out. A busy machine delays all timers alike, but those of the
+/// program that fall due earlier still run first, and what they set going is done before the check.
+class CheckLater {
+public:
+    CheckLater(milliseconds interval, std::function<bool()> condition)
+    {
+        QTimer::singleShot(interval, Qt::PreciseTimer, &m_context, [this, condition = std::move(condition)] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            m_held = condition();
+        });
+    }
+
+    testing::AssertionResult held() const
+    {
+        if (!waitUntil([this] { return m_held.has_value(); }))
+            return testing::AssertionFailure() << "the timer never ran out";
+        return *m_held ? testing::AssertionSuccess() : testing::AssertionFailure() << "it did not hold";
+    }
+
+private:
+    QObject m_context;
+    std::optional<bool> m_held;
+};
 
 /// The percentages that a progress pane shows, in the order in which it paints them, and since when.
 class PaintedPercentages : public QObject {
@@ -67,9 +95,14 @@ TEST_F(Delays, AnAccountsStatusGoesAfterThreeSecondsAndTheLoadingTextTwoSecondsL
     ASSERT_TRUE(waitUntil(statusShows("Account \"work\" loaded.")));
     EXPECT_TRUE(statusShows("Loading accounts... finished.")());
 
+    // Each check starts once its text was seen, a moment after the program's own timer did.
+    const CheckLater accountTextGone(3000ms + 200ms, statusLacks("Account \"work\" loaded."));
     EXPECT_TRUE(tookAbout(timeUntil(statusLacks("Account \"work\" loaded.")), 3000ms));
     EXPECT_TRUE(statusShows("Loading accounts... finished.")());
+    const CheckLater loadingTextGone(2000ms + 200ms, statusLacks("Loading accounts"));
     EXPECT_TRUE(tookAbout(timeUntil(statusLacks("Loading accounts")), 2000ms));
+    EXPECT_TRUE(accountTextGone.held());
+    EXPECT_TRUE(loadingTextGone.held());
 }
 
 TEST_F(Delays, TheSendingWindowAsksAndClosesHalfASecondLate)
@@ -91,8 +124,9 @@ TEST_F(Delays, TheSendingWindowAsksAndClosesHalfASecondLate)
         question.Close();
     });
     click("btn_send");
-    EXPECT_TRUE(tookAbout(shown - asked, 500ms));
-    EXPECT_TRUE(tookAbout(closed - ended, 500ms));
+    // Both ends are taken where they happen, not by polling, so a timer of twice the time shows.
+    EXPECT_TRUE(tookAbout(shown - asked, 500ms, 300ms));
+    EXPECT_TRUE(tookAbout(closed - ended, 500ms, 300ms));
 }
 
 TEST_F(Delays, TheMigrationShowsItsProgressFolderByFolderForASecondEach)

@@ -1,0 +1,51 @@
+#include "platform/system/DownloadedProgram.h"
+
+#include "platform/system/Files.h"
+#include "tests/support/Printers.h"
+#include "tests/support/Sandbox.h"
+#include "tests/support/Waiting.h"
+
+#include <QFile>
+
+#include <memory>
+
+namespace {
+
+QByteArray touching(const QString& marker)
+{
+    return "#!/bin/sh\ntouch '" + QFile::encodeName(marker) + "'\n";
+}
+
+} // namespace
+
+// Such as a second window of the program that downloads the setup at the same time, into the same folder.
+TEST(DownloadedProgram, StartsWhatItReceivedThoughAnotherDownloadTookItsNameMeanwhile)
+{
+    const QString shared = Sandbox::path("shared"), started = Sandbox::path("started"), other = Sandbox::path("other");
+    ASSERT_TRUE(createFolder(shared));
+    TDownloadedProgram first(shared, "quillpost", "setup.exe");
+    first.append(touching(started));
+    TDownloadedProgram second(shared, "quillpost", "setup.exe");
+    second.append(touching(other));
+    second.finish();
+
+    first.finish();
+    first.start();
+    EXPECT_TRUE(waitUntil([&] { return QFile::exists(started); }));
+    EXPECT_FALSE(QFile::exists(other));
+}
+
+TEST(DownloadedProgram, OneThatFailsLeavesAnotherDownloadsFileOfTheSameName)
+{
+    const QString shared = Sandbox::path("shared"), started = Sandbox::path("started");
+    ASSERT_TRUE(createFolder(shared));
+    auto failed = std::make_unique<TDownloadedProgram>(shared, "quillpost", "setup.exe");
+    TDownloadedProgram second(shared, "quillpost", "setup.exe");
+    second.append(touching(started));
+    failed.reset();
+
+    second.finish();
+    second.start();
+    EXPECT_TRUE(waitUntil([&] { return QFile::exists(started); }));
+    EXPECT_TRUE(QFile::exists(second.path()));
+}
