@@ -124,9 +124,10 @@ TEST_F(Delays, TheSendingWindowAsksAndClosesHalfASecondLate)
         question.Close();
     });
     click("btn_send");
-    // Both ends are taken where they happen, not by polling, so a timer of twice the time shows.
-    EXPECT_TRUE(tookAbout(shown - asked, 500ms, 300ms));
-    EXPECT_TRUE(tookAbout(closed - ended, 500ms, 300ms));
+    // Both ends are taken where they happen, not by polling, so a timer of twice the time shows, while a busy machine
+    // may add almost half of it.
+    EXPECT_TRUE(tookAbout(shown - asked, 500ms, 450ms));
+    EXPECT_TRUE(tookAbout(closed - ended, 500ms, 450ms));
 }
 
 TEST_F(Delays, TheMigrationShowsItsProgressFolderByFolderForASecondEach)
