@@ -14,11 +14,6 @@
 
 namespace {
 
-QByteArray native(const QString& path)
-{
-    return QFile::encodeName(path);
-}
-
 Descriptor openFolderIn(const Descriptor& parent, const QByteArray& name)
 {
     return Descriptor(::openat(parent.get(), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
@@ -81,6 +76,7 @@ TDownloadedProgram::~TDownloadedProgram()
 void TDownloadedProgram::openOwnFolder(const QString& sharedFolder, const QString& folderName)
 {
     const QByteArray usual = native(folderName);
+    const auto pathOf = [&](const QByteArray& name) { return QDir(sharedFolder).filePath(QFile::decodeName(name)); };
     ::mkdirat(m_shared.get(), usual, S_IRWXU);
     m_folder.emplace(openFolderIn(m_shared, usual));
     m_folderName = usual;
@@ -91,18 +87,17 @@ void TDownloadedProgram::openOwnFolder(const QString& sharedFolder, const QStrin
             if (::mkdirat(m_shared.get(), m_folderName, S_IRWXU) == 0)
                 break;
             if (errno != EEXIST)
-                raiseFileError("create", QDir(sharedFolder).filePath(QFile::decodeName(m_folderName)));
+                raiseFileError("create", pathOf(m_folderName));
         }
         Descriptor fresh = openFolderIn(m_shared, m_folderName);
         // Held while the download runs, so that no other one takes the folder for a leftover.
         if (!isPrivate(fresh) || ::flock(fresh.get(), LOCK_EX) != 0) {
-            throw Exception(QString("\"%1\" is not a folder that only you can write to.")
-                                .arg(QDir(sharedFolder).filePath(QFile::decodeName(m_folderName))));
+            throw Exception(QString("\"%1\" is not a folder that only you can write to.").arg(pathOf(m_folderName)));
         }
         m_folder.emplace(std::move(fresh));
         m_fallback = true;
     }
-    m_folderPath = QDir(sharedFolder).filePath(QFile::decodeName(m_folderName));
+    m_folderPath = pathOf(m_folderName);
 }
 
 void TDownloadedProgram::removeEarlierFallbacks(const QString& sharedFolder, const QString& folderName)

@@ -6,6 +6,13 @@
 #include <cerrno>
 #include <unistd.h>
 
+#include <QFile>
+
+QByteArray native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
 void raiseFileError(const char* verb, const QString& path)
 {
     const QString reason = lastSystemError();

@@ -15,11 +15,6 @@
 
 namespace {
 
-QByteArray native(const QString& path)
-{
-    return QFile::encodeName(path);
-}
-
 /// Makes a change of the folder's entries last. The change has been made by then, so a failure is not reported.
 void flushFolderOf(const QString& path)
 {
