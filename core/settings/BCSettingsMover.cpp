@@ -15,12 +15,6 @@ QStringList settingsFilesIn(const QString& folder)
     return names;
 }
 
-void deleteIfEmpty(const QString& path)
-{
-    if (fileExists(path) && fileSize(path) == 0)
-        deleteFile(path);
-}
-
 /// A file's backup, or a backup's file.
 QString partnerOf(const QString& name)
 {
@@ -50,9 +44,10 @@ bool TBCSettingsMover::moveSettings(const QString& oldFolder) const
         deleteIfEmpty(target);
         // At the next read a backup replaces its file, so only a pair that belongs together may meet. An empty one
         // holds nothing, and would take the moved file's place.
-        if (!moved.contains(partnerOf(name)))
+        const bool partnerMoved = moved.contains(partnerOf(name));
+        if (!partnerMoved)
             deleteIfEmpty(partner);
-        const bool meetsStranger = !moved.contains(partnerOf(name)) && fileExists(partner);
+        const bool meetsStranger = !partnerMoved && fileExists(partner);
         succeeded = succeeded && !meetsStranger && moveFile(oldFolder + u'/' + name, target);
         if (succeeded)
             moved.append(name);

@@ -7,13 +7,18 @@ QString backupNameOf(const QString& fileName)
     return fileName + u'~';
 }
 
+void deleteIfEmpty(const QString& path)
+{
+    if (fileExists(path) && fileSize(path) == 0)
+        deleteFile(path);
+}
+
 TIniFile readRecovered(const QString& fileName)
 {
     const QString backup = backupNameOf(fileName);
-    // A save writes the file whole, so an empty backup has nothing to put back, and would cost the file its content.
-    if (fileExists(backup) && fileSize(backup) == 0)
-        deleteFile(backup);
-    else if (fileExists(backup))
+    // An empty backup would cost the file its content.
+    deleteIfEmpty(backup);
+    if (fileExists(backup))
         replaceFile(backup, fileName);
     return TIniFile(fileName);
 }

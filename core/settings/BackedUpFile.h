@@ -7,6 +7,9 @@
 
 QString backupNameOf(const QString& fileName);
 
+/// A save writes a file whole, so an empty one holds nothing: not even what a backup of that name would put back.
+void deleteIfEmpty(const QString& path);
+
 /// Reads the file, after putting its backup in its place if there is one with content. An empty backup is deleted.
 TIniFile readRecovered(const QString& fileName);
 
