@@ -42,10 +42,8 @@ TUiCustomComboBox::TUiCustomComboBox(QWidget* parent)
     updateStyle();
     SetSize(145, 21);
 
-    connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex&, int first, int last) {
-        for (int index = first; index <= last; ++index)
-            guarded([&] { DoDeleteItem(index); });
-    });
+    connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex&, int first, int last) { announceDeletion(first, last); });
     connect(this, &QComboBox::activated, this, [this](int index) {
         m_selectionPending = false;
         guarded([&] {
@@ -58,7 +56,12 @@ TUiCustomComboBox::TUiCustomComboBox(QWidget* parent)
 // The items go with the model, which tells no one.
 TUiCustomComboBox::~TUiCustomComboBox()
 {
-    for (int index = 0; index < count(); ++index)
+    announceDeletion(0, count() - 1);
+}
+
+void TUiCustomComboBox::announceDeletion(int first, int last)
+{
+    for (int index = first; index <= last; ++index)
         guarded([&] { DoDeleteItem(index); });
 }
 

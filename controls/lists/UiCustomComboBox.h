@@ -143,6 +143,8 @@ private:
     void updateEditField();
     void keepingSelection(const std::function<void()>& change);
     void select(int index);
+    /// Of the items from `first` to `last`, which are about to go.
+    void announceDeletion(int first, int last);
     void useItemDelegate(QAbstractItemView& list);
 
     void raiseKeyPress(char32_t& character);
