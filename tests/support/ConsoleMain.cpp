@@ -1,3 +1,4 @@
+#include "tests/support/EachTestAlone.h"
 #include "tests/support/Sandbox.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,8 @@
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
+    if (const auto verdict = runEachTestAlone(argc, argv))
+        return *verdict;
     const Sandbox sandbox;
     const QCoreApplication application(argc, argv);
     return RUN_ALL_TESTS();

@@ -1,4 +1,5 @@
 #include "platform/widgets/forms/Application.h"
+#include "tests/support/EachTestAlone.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/Windows.h"
 
@@ -7,6 +8,8 @@
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
+    if (const auto verdict = runEachTestAlone(argc, argv))
+        return *verdict;
     const Sandbox sandbox;
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("QUILLPOST_TEST_PLATFORM", "offscreen").toUtf8());
     const TApplication application(argc, argv);
