@@ -1,11 +1,6 @@
 #pragma once
 
-#include <QString>
-
-#include <typeinfo>
-
-/// The name of a class as the source spells it, which is the same in every module.
-QString classNameOf(const std::type_info& type);
+#include "platform/system/ClassName.h"
 
 /// The base of objects that are handed around without their class being known.
 class TObject {

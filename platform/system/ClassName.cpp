@@ -1,4 +1,4 @@
-#include "foundation/Object.h"
+#include "platform/system/ClassName.h"
 
 #include <cstdlib>
 #include <cxxabi.h>

@@ -1,6 +1,10 @@
 #include "platform/system/Thread.h"
 
+#include "platform/system/ClassName.h"
+#include "platform/system/Exception.h"
 #include "platform/system/MainThread.h"
+
+#include <iostream>
 
 void TThread::Resume()
 {
@@ -10,7 +14,10 @@ void TThread::Resume()
         try {
             self->Execute();
         } catch (...) {
-            // A thread whose errors matter catches them itself; none may end the process.
+            // A thread whose errors matter catches them itself; none may end the process, and none goes unseen.
+            const TThread& thread = *self;
+            std::cerr << "A thread of class " << classNameOf(typeid(thread)).toStdString()
+                      << " ended by an exception: " << currentExceptionMessage().toStdString() << std::endl;
         }
         postToMainThread([self = std::move(self)] {
             self->WaitFor();

@@ -1,5 +1,6 @@
 #include "platform/system/Thread.h"
 
+#include "platform/system/Exception.h"
 #include "platform/system/MainThread.h"
 #include "tests/support/Printers.h"
 #include "tests/support/Waiting.h"
@@ -11,14 +12,15 @@ class ThrowsWhenAskedToEnd : public TThread {
     {
         while (!Terminated())
             std::this_thread::yield();
-        throw 42;
+        throw Exception("The line is gone.");
     }
 };
 
 } // namespace
 
-TEST(Thread, OutlivesItsMakerThenEndsOnTheMainThreadAndFreesItself)
+TEST(Thread, OutlivesItsMakerThenEndsOnTheMainThreadAndFreesItselfAndTellsOfItsException)
 {
+    testing::internal::CaptureStderr();
     std::thread::id endedOn;
     auto thread = std::make_shared<ThrowsWhenAskedToEnd>();
     thread->OnTerminate = [&] { endedOn = std::this_thread::get_id(); };
@@ -29,6 +31,9 @@ TEST(Thread, OutlivesItsMakerThenEndsOnTheMainThreadAndFreesItself)
         running->Terminate();
     ASSERT_TRUE(waitUntil([&] { return watched.expired(); }));
     EXPECT_EQ(endedOn, std::this_thread::get_id());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("A thread of class (anonymous namespace)::ThrowsWhenAskedToEnd ended by an "
+                                   "exception: The line is gone."));
 }
 
 TEST(MainThread, CallsRunInOrderAlsoInsideAnotherAndNotForAReceiverThatIsGone)
