@@ -4,6 +4,8 @@
 #include <QSocketNotifier>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <sys/eventfd.h>
@@ -27,7 +29,8 @@ public:
     {
         const std::lock_guard lock(m_mutex);
         m_calls.push_back(std::move(call));
-        eventfd_write(m_pending, 1);
+        if (eventfd_write(m_pending, 1) != 0)
+            qFatal("Could not wake the main thread for a call: %s", std::strerror(errno));
     }
 
     // One at a time, so that the others still run inside a dialog that this one opens.
@@ -43,9 +46,17 @@ public:
     }
 
 private:
+    // Made with the application. Without it no call posted to the main thread would ever run.
+    CallQueue()
+        : m_pending(eventfd(0, EFD_SEMAPHORE | EFD_NONBLOCK | EFD_CLOEXEC))
+    {
+        if (m_pending < 0)
+            qFatal("Could not make the queue of calls to the main thread: %s", std::strerror(errno));
+    }
+
     std::mutex m_mutex;
     std::deque<std::function<void()>> m_calls;
-    const int m_pending = eventfd(0, EFD_SEMAPHORE | EFD_NONBLOCK | EFD_CLOEXEC);
+    const int m_pending;
 };
 
 /// Set when the application is made. Asking Qt instead would be a call into it from worker threads.
