@@ -1,8 +1,16 @@
-# Fails when one of SOURCES includes a header of the project from outside the folders in VISIBLE ("a|b|c").
+# Fails when one of SOURCES includes a header of the project from outside the folders in VISIBLE ("a|b|c"). In quotes
+# any path with a folder is the project's; in angle brackets, one that begins with a folder of ROOT.
 foreach(source IN LISTS SOURCES)
-    file(STRINGS "${source}" includes REGEX "^#include \".*/")
-    list(FILTER includes EXCLUDE REGEX "^#include \"(${VISIBLE})/")
-    if(includes)
-        message(SEND_ERROR "${source} reaches into a room that it does not use: ${includes}")
+    file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"][^>\"]*/")
+    set(outside "")
+    foreach(include IN LISTS includes)
+        string(REGEX MATCH "[<\"](${VISIBLE})/" visible "${include}")
+        string(REGEX REPLACE "^[^<\"]*<([^>/]*)/.*" "\\1" folder "${include}")
+        if(NOT visible AND (include MATCHES "\"" OR IS_DIRECTORY "${ROOT}/${folder}"))
+            list(APPEND outside "${include}")
+        endif()
+    endforeach()
+    if(outside)
+        message(SEND_ERROR "${source} reaches into a room that it does not use: ${outside}")
     endif()
 endforeach()

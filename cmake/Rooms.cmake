@@ -36,7 +36,7 @@ function(quillpost_add_room name kind)
 
     add_custom_command(
         OUTPUT includes.checked
-        COMMAND "${CMAKE_COMMAND}" "-DVISIBLE=${visible}" "-DSOURCES=${sources}"
+        COMMAND "${CMAKE_COMMAND}" "-DVISIBLE=${visible}" "-DSOURCES=${sources}" "-DROOT=${PROJECT_SOURCE_DIR}"
                 -P "${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake"
         COMMAND "${CMAKE_COMMAND}" -E touch includes.checked
         DEPENDS ${sources}
