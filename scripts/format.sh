@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+scripts/install-packages.sh
+
 mode=(-i)
 [[ ${1:-} != --check ]] || mode=(--dry-run --Werror)
 

@@ -18,8 +18,11 @@ done
 as_root=()
 if ((EUID != 0)); then
     if ! command -v sudo >/dev/null; then
+        # Only the installation needs root: a build started as root would leave folders that the user cannot write.
         echo "These Debian packages are missing: ${missing[*]}" >&2
-        echo "Installing them needs root: run this again as root, or install sudo." >&2
+        echo "Installing them needs root. As root, run:" >&2
+        echo "    apt-get install ${missing[*]}" >&2
+        echo "Then run your command again as yourself, not as root." >&2
         exit 1
     fi
     as_root=(sudo)
