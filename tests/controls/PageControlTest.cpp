@@ -63,6 +63,19 @@ TEST_F(Pages, TheMiddleOfATabHitsItInEveryArrangement)
     }
 }
 
+TEST_F(Pages, ATabShowsItsPagesHintWhicheverPropertyComesFirst)
+{
+    pages = &show<TUiPageControl>(R"(<TUiPageControl name="it" Align="alClient" TabHints="True" Hint="Pages">
+                                        <TUiTabSheet name="a" Hint="About a" Caption="Page a"/>
+                                        <TUiTabSheet name="b" Caption="Page b" Hint="About b"/>
+                                      </TUiPageControl>)");
+    for (const auto& [at, hint] :
+         {std::pair{middleOf(0), "About a"}, {middleOf(1), "About b"}, {QPoint(200, 200), "Pages"}}) {
+        QTest::mouseMove(pages, at);
+        EXPECT_TRUE(waitUntil([&] { return pages->Hint() == hint; })) << hint << ", not " << qPrintable(pages->Hint());
+    }
+}
+
 TEST_F(Pages, OnlyTheSelectedTabsPageShows)
 {
     showPages(4);
