@@ -66,16 +66,16 @@ TEST(TabLayout, KeepsTheTextClearOfTheNeighbours)
                                 .tabHeight = horizontal ? depth : 0},
                                {content, content});
         for (const int selected : {0, 1}) {
+            // What is shown stands in the middle of its room, and may reach a little past the room's ends. A corner
+            // of it may touch a slant, as the glyphs stand a pixel or two inside.
             const TRect room = layout.tabContent(1 - selected, false, true);
-            // What is shown stands in the middle across the row; a corner of it may touch the slant, as the glyphs
-            // stand a pixel or two inside.
-            const int spare = std::max(0, layout.settings().across(room.size()) - layout.settings().across(content));
-            const QMargins middle = horizontal ? QMargins(2, spare / 2 + 2, 2, spare - spare / 2 + 2)
-                                               : QMargins(spare / 2 + 2, 2, spare - spare / 2 + 2, 2);
-            EXPECT_FALSE(QRegion(layout.tabShape(selected, true)).intersects(room.toQRect() - middle))
+            const QSize spare = room.size() - content;
+            const QRect shown = QRect(QPoint(room.Left + spare.width() / 2, room.Top + spare.height() / 2), content);
+            EXPECT_FALSE(QRegion(layout.tabShape(selected, true)).intersects(shown - QMargins(2, 2, 2, 2)))
                 << "arrangement " << arrangement << ", selected " << selected;
-            EXPECT_GE(layout.settings().along(room.size()), layout.settings().along(content))
-                << "arrangement " << arrangement;
+            EXPECT_TRUE(
+                (QRegion(shown - QMargins(1, 1, 1, 1)) - QRegion(layout.tabShape(1 - selected, false))).isEmpty())
+                << "arrangement " << arrangement << ", selected " << selected;
         }
     }
 }
@@ -243,15 +243,16 @@ TEST(TabLayout, LeavesRoomInsideEachShapeOfTab)
         {tsBackSlant, toTop, false, {28, 23, 106, 38}},
         {tsBackSlant, toBottom, false, {28, 20, 106, 35}},
         {tsBackSlant, toRight, true, {22, 28, 37, 106}},
-        // Where the room would not hold what the layout measured, or would reach under the slant of the neighbour
-        // that lies over the tab's start, it is moved and widened to fit.
+        {tsDoubleSlant, toTop, false, {29, 23, 93, 38}},
+        {tsDoubleSlant, toBottom, false, {29, 22, 93, 37}},
+        {tsRoundCorners, toTop, false, {14, 22, 106, 37}},
+        {tsSquareCorners, toBottom, false, {14, 22, 106, 37}},
+        {tsRoundCorners, toLeft, true, {22, 14, 37, 106}},
+        {tsSquareCorners, toRight, false, {24, 12, 35, 108}},
+        // Left tabs' rows run upwards, and their room stands as far from the tab's start as on the other sides: three
+        // pixels, clear of the slant of the tab before, which lies over that start.
         {tsSingleSlant, toLeft, true, {23, 28, 38, 106}},
         {tsBackSlant, toLeft, true, {23, 14, 38, 92}},
-        {tsDoubleSlant, toTop, false, {27, 23, 95, 38}},
-        {tsDoubleSlant, toBottom, false, {27, 22, 95, 37}},
-        {tsRoundCorners, toTop, false, {12, 22, 108, 37}},
-        {tsSquareCorners, toBottom, false, {12, 22, 108, 37}},
-        {tsRoundCorners, toLeft, true, {22, 12, 37, 108}},
     };
     for (const Case& c : cases) {
         const TabSettings settings{.size = {}, .style = c.style, .side = c.side, .verticalText = c.verticalText};
