@@ -45,6 +45,26 @@ TEST(TabLayout, ScrollsOneRowAndRotatesSeveral)
     EXPECT_EQ(rows.contentRect(), (TRect{1, 34, 192, 97}));
 }
 
+TEST(TabLayout, ScrollsTheFirstTabShownToTheMarginAlsoWhereTheSelectedOneGrows)
+{
+    // Ten tabs do not fit in 300; the row is scrolled on by one. Where the selected tab grows by 2 on each side, every
+    // tab stands 2 further in, so that the selected one still starts at the margin.
+    const std::tuple<TUiTabStyle, bool, int, int> cases[] = {
+        {tsSingleSlant, false, 0, 0},  {tsRoundCorners, false, 0, 2},  {tsSquareCorners, false, 3, 5},
+        {tsSingleSlant, true, 3, 296}, {tsRoundCorners, true, 0, 297}, {tsSquareCorners, true, 3, 294},
+    };
+    for (const auto& [style, reverse, margin, start] : cases) {
+        TabLayout layout({.size = {300, 200}, .style = style, .reverse = reverse, .margin = margin},
+                         QList<std::optional<QSize>>(10, QSize(60, 13)));
+        ASSERT_TRUE(layout.scrollMode());
+        layout.scroll(true);
+        ASSERT_EQ(layout.firstIndex(), 1);
+        const TRect tab = layout.tabRect(1, false), selected = layout.tabRect(1, true);
+        EXPECT_EQ(reverse ? tab.Right : tab.Left, start) << style << reverse << margin;
+        EXPECT_EQ(reverse ? selected.Right : selected.Left, reverse ? 299 - margin : margin) << style << reverse;
+    }
+}
+
 TEST(TabLayout, KeepsTheTextClearOfTheNeighbours)
 {
     // The tab before lies on the next one, and the selected one on both of its neighbours. The content is a line of
