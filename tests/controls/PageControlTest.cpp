@@ -386,8 +386,9 @@ TEST_F(Pages, AHotTabCarriesTheHotBarEvenWhenSelected)
     // The tab under the mouse, the bar of the selected tab, and whether the other one carries the hot bar.
     const std::tuple<int, QColor, bool> cases[] = {{-1, Qt::red, false}, {0, Qt::blue, false}, {1, Qt::red, true}};
     for (const auto& [hovered, selectedBar, otherIsHot] : cases) {
+        // On an X server the pointer's move arrives a moment later.
         QTest::mouseMove(pages, hovered < 0 ? QPoint(200, 200) : middleOf(hovered));
-        ASSERT_EQ(pages->HotIndex(), hovered);
+        ASSERT_TRUE(waitUntil([&] { return pages->HotIndex() == hovered; })) << hovered;
         EXPECT_EQ(bar(0), selectedBar) << hovered;
         EXPECT_EQ(bar(1) == Qt::blue, otherIsHot) << hovered;
     }
