@@ -131,23 +131,31 @@ TEST_F(Pages, ADraggedTabScrollsTheRowItsFirstDelayAfterThePointerLeftIt)
     showPages(3, R"(AllowTabDragging="True")", R"(Left="20" Top="20" Width="300" Height="200")");
     int steps = 0;
     QObject::connect(pages, &TUiPageControl::OnScrolledTabs, [&] { ++steps; });
-    QTest::mousePress(pages, Qt::LeftButton, {}, middleOf(0));
-    for (const int distance : {1, 5, 15})
-        QTest::mouseMove(pages, middleOf(0) + QPoint(distance, 0));
-    // In the row but off the tabs, the timer runs on past its first delay, and the pointer is too far in to scroll.
-    const QPoint inside(pages->width() - 20, middleOf(0).y());
-    QCursor::setPos(pages->mapToGlobal(inside));
-    QTest::mouseMove(pages, inside);
-    QTest::qWait(500);
-    ASSERT_EQ(steps, 0);
-
-    const QPoint beyond(pages->width() + 10, middleOf(0).y());
-    const auto left = std::chrono::steady_clock::now();
-    QCursor::setPos(pages->mapToGlobal(beyond));
-    QTest::mouseMove(pages, beyond);
-    ASSERT_TRUE(waitUntil([&] { return steps > 0; }));
-    EXPECT_TRUE(tookAbout(std::chrono::steady_clock::now() - left, std::chrono::milliseconds(400)));
-    QTest::mouseRelease(pages, Qt::LeftButton, {}, beyond);
+    const auto moveTo = [&](QPoint point) {
+        QCursor::setPos(pages->mapToGlobal(point));
+        QTest::mouseMove(pages, point);
+    };
+    // Straight out of the row, or after a rest in the row off the tabs, where the timer runs on past its first delay
+    // and the pointer is too far in to scroll.
+    for (const int rest : {0, 500}) {
+        steps = 0;
+        QTest::mousePress(pages, Qt::LeftButton, {}, middleOf(0));
+        for (const int distance : {1, 5, 15})
+            QTest::mouseMove(pages, middleOf(0) + QPoint(distance, 0));
+        if (rest > 0) {
+            moveTo({pages->width() - 20, middleOf(0).y()});
+            QTest::qWait(rest);
+            ASSERT_EQ(steps, 0);
+        }
+        const QPoint beyond(pages->width() + 10, middleOf(0).y());
+        const auto left = std::chrono::steady_clock::now();
+        moveTo(beyond);
+        ASSERT_TRUE(waitUntil([&] { return steps > 0; }));
+        EXPECT_TRUE(tookAbout(std::chrono::steady_clock::now() - left, std::chrono::milliseconds(400),
+                              std::chrono::milliseconds(200)))
+            << "after a rest of " << rest << " ms";
+        QTest::mouseRelease(pages, Qt::LeftButton, {}, beyond);
+    }
 }
 
 TEST_F(Pages, TheScrollerStepsOnceForAClickAndAgainWhileHeld)
