@@ -118,7 +118,10 @@ TEST_F(Pages, ADraggedPageLandsWhereItWasDroppedDespiteHiddenTabs)
     for (const int distance : {1, 5, 15})
         QTest::mouseMove(pages, middleOf(2) - QPoint(distance, 0));
     QTest::mouseMove(pages, target);
+    ASSERT_EQ(pages->DropIndex(), 1);
     QTest::mouseRelease(pages, Qt::LeftButton, {}, target);
+    // The drop is over, so no tab is the target any more.
+    EXPECT_EQ(pages->DropIndex(), -1);
     QString tabs;
     for (int tab = 0; tab < 3; ++tab)
         tabs += pages->PageForTab(tab)->objectName();
