@@ -188,6 +188,39 @@ TEST_F(Pages, TheScrollerStepsOnceForAClickAndAgainWhileHeld)
     EXPECT_EQ(pages->Layout().firstIndex(), 3);
 }
 
+TEST_F(Pages, EachHalfOfTheScrollerStepsTheWayItsArrowPoints)
+{
+    showPages(20);
+    // Whether the right or upper half steps on to later tabs; the other half steps back. Left tabs run upwards, right
+    // ones downwards, and a reversed row the other way.
+    const std::tuple<TUiTabOrientation, TUiTabSequence, int> cases[] = {
+        {toTop, tsStandard, 1},    {toTop, tsReverse, -1},    {toLeft, tsStandard, 1},   {toLeft, tsReverse, -1},
+        {toBottom, tsStandard, 1}, {toBottom, tsReverse, -1}, {toRight, tsStandard, -1}, {toRight, tsReverse, 1},
+    };
+    for (const auto& [side, sequence, step] : cases) {
+        pages->SetTabOrientation(side);
+        pages->SetTabSequence(sequence);
+        QApplication::processEvents();
+        auto* scroller = pages->findChild<TUiTabScroller*>();
+        ASSERT_TRUE(scroller && scroller->isVisible()) << side;
+        pages->ScrollTabs(true);
+        pages->ScrollTabs(true);
+        const int first = pages->Layout().firstIndex();
+        ASSERT_EQ(first, 2) << side;
+        const bool horizontal = side == toTop || side == toBottom;
+        const QPoint upRight = horizontal ? QPoint(scroller->width() * 3 / 4, scroller->height() / 2)
+                                          : QPoint(scroller->width() / 2, scroller->height() / 4);
+        const QPoint downLeft = horizontal ? QPoint(scroller->width() / 4, scroller->height() / 2)
+                                           : QPoint(scroller->width() / 2, scroller->height() * 3 / 4);
+        QTest::mouseClick(scroller, Qt::LeftButton, {}, upRight);
+        EXPECT_EQ(pages->Layout().firstIndex(), first + step) << side << " " << sequence;
+        QTest::mouseClick(scroller, Qt::LeftButton, {}, downLeft);
+        QTest::mouseClick(scroller, Qt::LeftButton, {}, downLeft);
+        EXPECT_EQ(pages->Layout().firstIndex(), first - step) << side << " " << sequence;
+        pages->SetTabIndex(0);
+    }
+}
+
 TEST_F(Pages, TheMenuButtonListsTheVisibleTabsByCaption)
 {
     showPages(4, R"(ShowMenuButton="True")");
