@@ -246,6 +246,36 @@ TEST_F(Pages, TheMenuButtonListsTheVisibleTabsByCaption)
     expectShown("a");
 }
 
+TEST_F(Pages, TheMenuOfTabsDropsFromTheMenuButtonsCornerAwayFromTheTabs)
+{
+    showPages(3, R"(ShowMenuButton="True")");
+    // The corner of the button that the menu starts at, or ends at where it is aligned right.
+    const std::tuple<TUiTabOrientation, TUiTabSequence, QPoint, bool> cases[] = {
+        {toTop, tsStandard, {1, 1}, true},   {toTop, tsReverse, {0, 1}, false},    {toLeft, tsStandard, {1, 0}, false},
+        {toLeft, tsReverse, {1, 0}, false},  {toBottom, tsStandard, {1, 0}, true}, {toBottom, tsReverse, {0, 0}, false},
+        {toRight, tsStandard, {0, 0}, true}, {toRight, tsReverse, {0, 0}, true},
+    };
+    for (const auto& [side, sequence, corner, alignedRight] : cases) {
+        pages->SetTabOrientation(side);
+        pages->SetTabSequence(sequence);
+        QApplication::processEvents();
+        auto* button = pages->findChild<TUiTabMenuButton*>();
+        ASSERT_TRUE(button && button->isVisible()) << side;
+        const QPoint anchor = button->mapToGlobal(QPoint(corner.x() * button->width(), corner.y() * button->height()));
+        QRect shown;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* menu = QApplication::activePopupWidget()) {
+                shown = menu->geometry();
+                menu->close();
+            }
+        });
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        ASSERT_FALSE(shown.isEmpty()) << side;
+        EXPECT_EQ(QPoint(alignedRight ? shown.right() + 1 : shown.left(), shown.top()), anchor)
+            << side << " " << sequence;
+    }
+}
+
 TEST_F(Pages, TheCloseButtonsCloseTheActivePageOnlyWhenAllowed)
 {
     showPages(3, R"(ShowCloseButton="True" ShowCloseButtonOnActiveTab="True")");
