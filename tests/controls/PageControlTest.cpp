@@ -38,6 +38,14 @@ protected:
 
     QPoint middleOf(int tab) const { return NormalizeRect(pages->GetTabRect(tab)).toQRect().center(); }
 
+    /// Presses the tab and moves on it far enough for a drag to begin.
+    void startDragging(int tab) const
+    {
+        QTest::mousePress(pages, Qt::LeftButton, {}, middleOf(tab));
+        for (const int distance : {1, 5, 8})
+            QTest::mouseMove(pages, middleOf(tab) + QPoint(distance, distance));
+    }
+
     void expectShown(const QString& name) const
     {
         EXPECT_EQ(pages->ActivePage()->objectName(), name);
@@ -113,10 +121,8 @@ TEST_F(Pages, ADraggedPageLandsWhereItWasDroppedDespiteHiddenTabs)
     showPages(5, R"(AllowTabDragging="True")");
     pages->Pages()[0]->SetTabVisible(false);
     pages->Pages()[1]->SetTabVisible(false);
-    QTest::mousePress(pages, Qt::LeftButton, {}, middleOf(2));
+    startDragging(2);
     const QPoint target = middleOf(1) - QPoint(8, 0);
-    for (const int distance : {1, 5, 15})
-        QTest::mouseMove(pages, middleOf(2) - QPoint(distance, 0));
     QTest::mouseMove(pages, target);
     ASSERT_EQ(pages->DropIndex(), 1);
     QTest::mouseRelease(pages, Qt::LeftButton, {}, target);
@@ -142,9 +148,7 @@ TEST_F(Pages, ADraggedTabScrollsTheRowItsFirstDelayAfterThePointerLeftIt)
     // and the pointer is too far in to scroll.
     for (const int rest : {0, 500}) {
         steps = 0;
-        QTest::mousePress(pages, Qt::LeftButton, {}, middleOf(0));
-        for (const int distance : {1, 5, 15})
-            QTest::mouseMove(pages, middleOf(0) + QPoint(distance, 0));
+        startDragging(0);
         if (rest > 0) {
             moveTo({pages->width() - 20, middleOf(0).y()});
             QTest::qWait(rest);
@@ -412,9 +416,7 @@ TEST_F(Pages, TheDropIndicatorInvertsWhatLiesBeneathAboveTheChildrenAndPastTheEd
     for (const auto& [side, black, alsoBlack, arrowhead] : sides) {
         pages->SetTabOrientation(side);
         QApplication::processEvents();
-        QTest::mousePress(pages, Qt::LeftButton, {}, middleOf(0));
-        for (const int distance : {1, 5, 8})
-            QTest::mouseMove(pages, middleOf(0) + QPoint(distance, distance));
+        startDragging(0);
         const QImage before = form.grab().toImage();
         QTest::mouseMove(pages, middleOf(2));
         const auto* indicator = form.findChild<TUiTabDropIndicator*>();
@@ -444,6 +446,37 @@ TEST_F(Pages, TheDropIndicatorInvertsWhatLiesBeneathAboveTheChildrenAndPastTheEd
         expectShown("a");
         EXPECT_EQ(pages->ActivePageIndex(), 1);
         pages->ActivePage()->SetPageIndex(0);
+    }
+}
+
+TEST_F(Pages, TheDropIndicatorMarksTheFarEndOfTheTargetTab)
+{
+    showPages(3, R"(AllowTabDragging="True" HotTrack="False")", R"(Left="20" Top="20" Width="350" Height="260")");
+    // Dragged from one tab to another, the mark stands at the end of the target away from the dragged tab: along the
+    // row, at the start of a tab before it, at the end of one after it.
+    const std::tuple<TUiTabOrientation, TUiTabSequence, int, int, bool> cases[] = {
+        {toTop, tsStandard, 0, 2, false}, {toTop, tsStandard, 2, 0, true},   {toTop, tsReverse, 0, 2, true},
+        {toTop, tsReverse, 2, 1, false},  {toLeft, tsStandard, 0, 1, false}, {toLeft, tsReverse, 1, 0, false},
+    };
+    for (const auto& [side, sequence, from, to, before] : cases) {
+        pages->SetTabOrientation(side);
+        pages->SetTabSequence(sequence);
+        pages->SetActivePageIndex(from);
+        QApplication::processEvents();
+        startDragging(from);
+        QTest::mouseMove(pages, middleOf(to));
+        const auto* indicator = form.findChild<TUiTabDropIndicator*>();
+        ASSERT_TRUE(indicator) << side;
+        const QRect mark(indicator->mapTo(&form, QPoint()) - pages->mapTo(&form, QPoint()), indicator->size());
+        const TRect target = NormalizeRect(pages->GetTabRect(to));
+        const int slant = pages->FixedDimension() / 2;
+        if (side == toTop)
+            EXPECT_EQ(mark.left(), before ? target.Left - 8 : target.Right - 7 - slant) << sequence << from << to;
+        else
+            EXPECT_EQ(mark.top(), before ? target.Bottom - 7 : target.Top - 8 + slant) << sequence << from << to;
+        QTest::mouseMove(pages, middleOf(from));
+        QTest::mouseRelease(pages, Qt::LeftButton, {}, middleOf(from));
+        expectShown(QString(QChar('a' + from)));
     }
 }
 

@@ -282,6 +282,45 @@ TEST(TabLayout, LeavesRoomInsideEachShapeOfTab)
     }
 }
 
+TEST(TabLayout, MarksTheEndOfTheTargetTabThatADroppedTabWouldTake)
+{
+    // A tab 60 long in a row 19 deep; a slant reaches 9 in at the card. The mark is 15 long and 8 deep.
+    const TRect level{100, 50, 160, 69}, upright{50, 100, 69, 160};
+    struct Case {
+        TUiTabOrientation side;
+        TUiTabStyle style;
+        bool before;
+        QPoint mark;
+    };
+    const Case cases[] = {
+        {toTop, tsSingleSlant, true, {92, 48}},
+        {toTop, tsSingleSlant, false, {144, 48}},
+        {toBottom, tsSingleSlant, true, {92, 63}},
+        {toBottom, tsSingleSlant, false, {144, 63}},
+        {toLeft, tsSingleSlant, true, {48, 153}},
+        {toLeft, tsSingleSlant, false, {48, 101}},
+        {toRight, tsSingleSlant, true, {64, 92}},
+        {toRight, tsSingleSlant, false, {64, 144}},
+        // Where a slant stands at that end the mark moves in by half the depth; beside an upright end, one further on.
+        {toTop, tsDoubleSlant, true, {101, 48}},
+        {toTop, tsDoubleSlant, false, {144, 48}},
+        {toTop, tsBackSlant, false, {153, 48}},
+        {toTop, tsRoundCorners, false, {154, 48}},
+        {toLeft, tsBackSlant, true, {48, 144}},
+        {toLeft, tsCutCorner, true, {48, 154}},
+        {toLeft, tsDoubleSlant, false, {48, 101}},
+        {toRight, tsDoubleSlant, true, {64, 102}},
+        {toRight, tsSquareCorners, false, {64, 154}},
+    };
+    for (const Case& c : cases) {
+        const TabSettings settings{.size = {}, .style = c.style, .side = c.side};
+        const QSize size = settings.horizontal() ? QSize(15, 8) : QSize(8, 15);
+        EXPECT_EQ(dropIndicatorRect(settings, settings.horizontal() ? level : upright, 19, c.before),
+                  TRect::fromSize(c.mark.x(), c.mark.y(), size.width(), size.height()))
+            << c.side << " " << c.style << " before " << c.before;
+    }
+}
+
 TEST(TabRegionCache, KeepsAsManyRegionsAsItsCapacity)
 {
     TUiTabRegionCache cache;
