@@ -27,16 +27,15 @@ TRect tabContentRect(const TabSettings& s, TRect tab, bool showsFocus, int cover
     QPoint shift(s.side == toRight, s.side == toBottom ? (back ? -1 : 1) : 0);
     int outerInset = 2;
 
-    // The insets leave each text exactly the room that the layout gave it, so that none reaches into the image.
     if (s.enlarges()) {
-        tab = tab.inflated(-2, -2);
+        tab = s.verticalText ? tab.inflated(-2, -4) : tab.inflated(-4, -2);
         shift = {};
         outerInset = 0;
     } else if (s.style == tsCutCorner) {
         tab = inflatedAlong(s, tab, s.textRunsAlong() ? -cut - 3 : -4, -1);
         outerInset = (s.horizontal() ? 3 : 5) + (s.textRunsAlong() ? 0 : cut);
     } else if (s.style == tsDoubleSlant) {
-        tab = inflatedAlong(s, tab, (s.horizontal() ? 3 : 1) - slant, -1);
+        tab = inflatedAlong(s, tab, 1 - slant, -1);
         tab.Bottom += s.horizontal() ? 0 : 2;
         shift += onward;
     } else {

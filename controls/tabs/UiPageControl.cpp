@@ -181,6 +181,8 @@ void TUiPageControl::Loaded()
     TUiTabSheet* chosen = m_activePageDefault ? m_activePageDefault : m_activePage;
     m_activePage = nullptr;
     SetTabIndex(-1);
+    // The pages' tabs were taken while their properties were still being read: a hint may have come after them.
+    UpdateTabs();
     SetActivePage(chosen);
 }
 

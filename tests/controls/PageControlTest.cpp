@@ -38,6 +38,14 @@ protected:
 
     QPoint middleOf(int tab) const { return NormalizeRect(pages->GetTabRect(tab)).toQRect().center(); }
 
+    /// Presses the tab and moves on it far enough for a drag to begin.
+    void startDragging(int tab) const
+    {
+        QTest::mousePress(pages, Qt::LeftButton, {}, middleOf(tab));
+        for (const int distance : {1, 5, 8})
+            QTest::mouseMove(pages, middleOf(tab) + QPoint(distance, distance));
+    }
+
     void expectShown(const QString& name) const
     {
         EXPECT_EQ(pages->ActivePage()->objectName(), name);
@@ -60,6 +68,19 @@ TEST_F(Pages, TheMiddleOfATabHitsItInEveryArrangement)
         // One row shows only the first few.
         for (int tab = 0; tab < (pages->MultiLine() ? 9 : 3); ++tab)
             ASSERT_EQ(pages->TabAtPos(middleOf(tab)), tab) << "arrangement " << arrangement;
+    }
+}
+
+TEST_F(Pages, ATabShowsItsPagesHintWhicheverPropertyComesFirst)
+{
+    pages = &show<TUiPageControl>(R"(<TUiPageControl name="it" Align="alClient" TabHints="True" Hint="Pages">
+                                        <TUiTabSheet name="a" Hint="About a" Caption="Page a"/>
+                                        <TUiTabSheet name="b" Caption="Page b" Hint="About b"/>
+                                      </TUiPageControl>)");
+    for (const auto& [at, hint] :
+         {std::pair{middleOf(0), "About a"}, {middleOf(1), "About b"}, {QPoint(200, 200), "Pages"}}) {
+        QTest::mouseMove(pages, at);
+        EXPECT_TRUE(waitUntil([&] { return pages->Hint() == hint; })) << hint << ", not " << qPrintable(pages->Hint());
     }
 }
 
@@ -100,12 +121,13 @@ TEST_F(Pages, ADraggedPageLandsWhereItWasDroppedDespiteHiddenTabs)
     showPages(5, R"(AllowTabDragging="True")");
     pages->Pages()[0]->SetTabVisible(false);
     pages->Pages()[1]->SetTabVisible(false);
-    QTest::mousePress(pages, Qt::LeftButton, {}, middleOf(2));
+    startDragging(2);
     const QPoint target = middleOf(1) - QPoint(8, 0);
-    for (const int distance : {1, 5, 15})
-        QTest::mouseMove(pages, middleOf(2) - QPoint(distance, 0));
     QTest::mouseMove(pages, target);
+    ASSERT_EQ(pages->DropIndex(), 1);
     QTest::mouseRelease(pages, Qt::LeftButton, {}, target);
+    // The drop is over, so no tab is the target any more.
+    EXPECT_EQ(pages->DropIndex(), -1);
     QString tabs;
     for (int tab = 0; tab < 3; ++tab)
         tabs += pages->PageForTab(tab)->objectName();
@@ -118,23 +140,29 @@ TEST_F(Pages, ADraggedTabScrollsTheRowItsFirstDelayAfterThePointerLeftIt)
     showPages(3, R"(AllowTabDragging="True")", R"(Left="20" Top="20" Width="300" Height="200")");
     int steps = 0;
     QObject::connect(pages, &TUiPageControl::OnScrolledTabs, [&] { ++steps; });
-    QTest::mousePress(pages, Qt::LeftButton, {}, middleOf(0));
-    for (const int distance : {1, 5, 15})
-        QTest::mouseMove(pages, middleOf(0) + QPoint(distance, 0));
-    // In the row but off the tabs, the timer runs on past its first delay, and the pointer is too far in to scroll.
-    const QPoint inside(pages->width() - 20, middleOf(0).y());
-    QCursor::setPos(pages->mapToGlobal(inside));
-    QTest::mouseMove(pages, inside);
-    QTest::qWait(500);
-    ASSERT_EQ(steps, 0);
-
-    const QPoint beyond(pages->width() + 10, middleOf(0).y());
-    const auto left = std::chrono::steady_clock::now();
-    QCursor::setPos(pages->mapToGlobal(beyond));
-    QTest::mouseMove(pages, beyond);
-    ASSERT_TRUE(waitUntil([&] { return steps > 0; }));
-    EXPECT_TRUE(tookAbout(std::chrono::steady_clock::now() - left, std::chrono::milliseconds(400)));
-    QTest::mouseRelease(pages, Qt::LeftButton, {}, beyond);
+    const auto moveTo = [&](QPoint point) {
+        QCursor::setPos(pages->mapToGlobal(point));
+        QTest::mouseMove(pages, point);
+    };
+    // Straight out of the row, or after a rest in the row off the tabs, where the timer runs on past its first delay
+    // and the pointer is too far in to scroll.
+    for (const int rest : {0, 500}) {
+        steps = 0;
+        startDragging(0);
+        if (rest > 0) {
+            moveTo({pages->width() - 20, middleOf(0).y()});
+            QTest::qWait(rest);
+            ASSERT_EQ(steps, 0);
+        }
+        const QPoint beyond(pages->width() + 10, middleOf(0).y());
+        const auto left = std::chrono::steady_clock::now();
+        moveTo(beyond);
+        ASSERT_TRUE(waitUntil([&] { return steps > 0; }));
+        EXPECT_TRUE(tookAbout(std::chrono::steady_clock::now() - left, std::chrono::milliseconds(400),
+                              std::chrono::milliseconds(200)))
+            << "after a rest of " << rest << " ms";
+        QTest::mouseRelease(pages, Qt::LeftButton, {}, beyond);
+    }
 }
 
 TEST_F(Pages, TheScrollerStepsOnceForAClickAndAgainWhileHeld)
@@ -164,6 +192,39 @@ TEST_F(Pages, TheScrollerStepsOnceForAClickAndAgainWhileHeld)
     EXPECT_EQ(pages->Layout().firstIndex(), 3);
 }
 
+TEST_F(Pages, EachHalfOfTheScrollerStepsTheWayItsArrowPoints)
+{
+    showPages(20);
+    // Whether the right or upper half steps on to later tabs; the other half steps back. Left tabs run upwards, right
+    // ones downwards, and a reversed row the other way.
+    const std::tuple<TUiTabOrientation, TUiTabSequence, int> cases[] = {
+        {toTop, tsStandard, 1},    {toTop, tsReverse, -1},    {toLeft, tsStandard, 1},   {toLeft, tsReverse, -1},
+        {toBottom, tsStandard, 1}, {toBottom, tsReverse, -1}, {toRight, tsStandard, -1}, {toRight, tsReverse, 1},
+    };
+    for (const auto& [side, sequence, step] : cases) {
+        pages->SetTabOrientation(side);
+        pages->SetTabSequence(sequence);
+        QApplication::processEvents();
+        auto* scroller = pages->findChild<TUiTabScroller*>();
+        ASSERT_TRUE(scroller && scroller->isVisible()) << side;
+        pages->ScrollTabs(true);
+        pages->ScrollTabs(true);
+        const int first = pages->Layout().firstIndex();
+        ASSERT_EQ(first, 2) << side;
+        const bool horizontal = side == toTop || side == toBottom;
+        const QPoint upRight = horizontal ? QPoint(scroller->width() * 3 / 4, scroller->height() / 2)
+                                          : QPoint(scroller->width() / 2, scroller->height() / 4);
+        const QPoint downLeft = horizontal ? QPoint(scroller->width() / 4, scroller->height() / 2)
+                                           : QPoint(scroller->width() / 2, scroller->height() * 3 / 4);
+        QTest::mouseClick(scroller, Qt::LeftButton, {}, upRight);
+        EXPECT_EQ(pages->Layout().firstIndex(), first + step) << side << " " << sequence;
+        QTest::mouseClick(scroller, Qt::LeftButton, {}, downLeft);
+        QTest::mouseClick(scroller, Qt::LeftButton, {}, downLeft);
+        EXPECT_EQ(pages->Layout().firstIndex(), first - step) << side << " " << sequence;
+        pages->SetTabIndex(0);
+    }
+}
+
 TEST_F(Pages, TheMenuButtonListsTheVisibleTabsByCaption)
 {
     showPages(4, R"(ShowMenuButton="True")");
@@ -187,6 +248,36 @@ TEST_F(Pages, TheMenuButtonListsTheVisibleTabsByCaption)
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     EXPECT_EQ(listed, (QStringList{"A", "b", "c*"}));
     expectShown("a");
+}
+
+TEST_F(Pages, TheMenuOfTabsDropsFromTheMenuButtonsCornerAwayFromTheTabs)
+{
+    showPages(3, R"(ShowMenuButton="True")");
+    // The corner of the button that the menu starts at, or ends at where it is aligned right.
+    const std::tuple<TUiTabOrientation, TUiTabSequence, QPoint, bool> cases[] = {
+        {toTop, tsStandard, {1, 1}, true},   {toTop, tsReverse, {0, 1}, false},    {toLeft, tsStandard, {1, 0}, false},
+        {toLeft, tsReverse, {1, 0}, false},  {toBottom, tsStandard, {1, 0}, true}, {toBottom, tsReverse, {0, 0}, false},
+        {toRight, tsStandard, {0, 0}, true}, {toRight, tsReverse, {0, 0}, true},
+    };
+    for (const auto& [side, sequence, corner, alignedRight] : cases) {
+        pages->SetTabOrientation(side);
+        pages->SetTabSequence(sequence);
+        QApplication::processEvents();
+        auto* button = pages->findChild<TUiTabMenuButton*>();
+        ASSERT_TRUE(button && button->isVisible()) << side;
+        const QPoint anchor = button->mapToGlobal(QPoint(corner.x() * button->width(), corner.y() * button->height()));
+        QRect shown;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* menu = QApplication::activePopupWidget()) {
+                shown = menu->geometry();
+                menu->close();
+            }
+        });
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        ASSERT_FALSE(shown.isEmpty()) << side;
+        EXPECT_EQ(QPoint(alignedRight ? shown.right() + 1 : shown.left(), shown.top()), anchor)
+            << side << " " << sequence;
+    }
 }
 
 TEST_F(Pages, TheCloseButtonsCloseTheActivePageOnlyWhenAllowed)
@@ -325,9 +416,7 @@ TEST_F(Pages, TheDropIndicatorInvertsWhatLiesBeneathAboveTheChildrenAndPastTheEd
     for (const auto& [side, black, alsoBlack, arrowhead] : sides) {
         pages->SetTabOrientation(side);
         QApplication::processEvents();
-        QTest::mousePress(pages, Qt::LeftButton, {}, middleOf(0));
-        for (const int distance : {1, 5, 8})
-            QTest::mouseMove(pages, middleOf(0) + QPoint(distance, distance));
+        startDragging(0);
         const QImage before = form.grab().toImage();
         QTest::mouseMove(pages, middleOf(2));
         const auto* indicator = form.findChild<TUiTabDropIndicator*>();
@@ -360,6 +449,37 @@ TEST_F(Pages, TheDropIndicatorInvertsWhatLiesBeneathAboveTheChildrenAndPastTheEd
     }
 }
 
+TEST_F(Pages, TheDropIndicatorMarksTheFarEndOfTheTargetTab)
+{
+    showPages(3, R"(AllowTabDragging="True" HotTrack="False")", R"(Left="20" Top="20" Width="350" Height="260")");
+    // Dragged from one tab to another, the mark stands at the end of the target away from the dragged tab: along the
+    // row, at the start of a tab before it, at the end of one after it.
+    const std::tuple<TUiTabOrientation, TUiTabSequence, int, int, bool> cases[] = {
+        {toTop, tsStandard, 0, 2, false}, {toTop, tsStandard, 2, 0, true},   {toTop, tsReverse, 0, 2, true},
+        {toTop, tsReverse, 2, 1, false},  {toLeft, tsStandard, 0, 1, false}, {toLeft, tsReverse, 1, 0, false},
+    };
+    for (const auto& [side, sequence, from, to, before] : cases) {
+        pages->SetTabOrientation(side);
+        pages->SetTabSequence(sequence);
+        pages->SetActivePageIndex(from);
+        QApplication::processEvents();
+        startDragging(from);
+        QTest::mouseMove(pages, middleOf(to));
+        const auto* indicator = form.findChild<TUiTabDropIndicator*>();
+        ASSERT_TRUE(indicator) << side;
+        const QRect mark(indicator->mapTo(&form, QPoint()) - pages->mapTo(&form, QPoint()), indicator->size());
+        const TRect target = NormalizeRect(pages->GetTabRect(to));
+        const int slant = pages->FixedDimension() / 2;
+        if (side == toTop)
+            EXPECT_EQ(mark.left(), before ? target.Left - 8 : target.Right - 7 - slant) << sequence << from << to;
+        else
+            EXPECT_EQ(mark.top(), before ? target.Bottom - 7 : target.Top - 8 + slant) << sequence << from << to;
+        QTest::mouseMove(pages, middleOf(from));
+        QTest::mouseRelease(pages, Qt::LeftButton, {}, middleOf(from));
+        expectShown(QString(QChar('a' + from)));
+    }
+}
+
 TEST_F(Pages, AHotTabCarriesTheHotBarEvenWhenSelected)
 {
     showPages(2, R"(HotTrackStyle="htsTabBar" HotTrackColorSource="htcsHotTrackColorProp" HotTrackColor="clBlue")");
@@ -373,8 +493,9 @@ TEST_F(Pages, AHotTabCarriesTheHotBarEvenWhenSelected)
     // The tab under the mouse, the bar of the selected tab, and whether the other one carries the hot bar.
     const std::tuple<int, QColor, bool> cases[] = {{-1, Qt::red, false}, {0, Qt::blue, false}, {1, Qt::red, true}};
     for (const auto& [hovered, selectedBar, otherIsHot] : cases) {
+        // On an X server the pointer's move arrives a moment later.
         QTest::mouseMove(pages, hovered < 0 ? QPoint(200, 200) : middleOf(hovered));
-        ASSERT_EQ(pages->HotIndex(), hovered);
+        ASSERT_TRUE(waitUntil([&] { return pages->HotIndex() == hovered; })) << hovered;
         EXPECT_EQ(bar(0), selectedBar) << hovered;
         EXPECT_EQ(bar(1) == Qt::blue, otherIsHot) << hovered;
     }

@@ -45,6 +45,26 @@ TEST(TabLayout, ScrollsOneRowAndRotatesSeveral)
     EXPECT_EQ(rows.contentRect(), (TRect{1, 34, 192, 97}));
 }
 
+TEST(TabLayout, ScrollsTheFirstTabShownToTheMarginAlsoWhereTheSelectedOneGrows)
+{
+    // Ten tabs do not fit in 300; the row is scrolled on by one. Where the selected tab grows by 2 on each side, every
+    // tab stands 2 further in, so that the selected one still starts at the margin.
+    const std::tuple<TUiTabStyle, bool, int, int> cases[] = {
+        {tsSingleSlant, false, 0, 0},  {tsRoundCorners, false, 0, 2},  {tsSquareCorners, false, 3, 5},
+        {tsSingleSlant, true, 3, 296}, {tsRoundCorners, true, 0, 297}, {tsSquareCorners, true, 3, 294},
+    };
+    for (const auto& [style, reverse, margin, start] : cases) {
+        TabLayout layout({.size = {300, 200}, .style = style, .reverse = reverse, .margin = margin},
+                         QList<std::optional<QSize>>(10, QSize(60, 13)));
+        ASSERT_TRUE(layout.scrollMode());
+        layout.scroll(true);
+        ASSERT_EQ(layout.firstIndex(), 1);
+        const TRect tab = layout.tabRect(1, false), selected = layout.tabRect(1, true);
+        EXPECT_EQ(reverse ? tab.Right : tab.Left, start) << style << reverse << margin;
+        EXPECT_EQ(reverse ? selected.Right : selected.Left, reverse ? 299 - margin : margin) << style << reverse;
+    }
+}
+
 TEST(TabLayout, KeepsTheTextClearOfTheNeighbours)
 {
     // The tab before lies on the next one, and the selected one on both of its neighbours. The content is a line of
@@ -66,16 +86,16 @@ TEST(TabLayout, KeepsTheTextClearOfTheNeighbours)
                                 .tabHeight = horizontal ? depth : 0},
                                {content, content});
         for (const int selected : {0, 1}) {
+            // What is shown stands in the middle of its room, and may reach a little past the room's ends. A corner
+            // of it may touch a slant, as the glyphs stand a pixel or two inside.
             const TRect room = layout.tabContent(1 - selected, false, true);
-            // What is shown stands in the middle across the row; a corner of it may touch the slant, as the glyphs
-            // stand a pixel or two inside.
-            const int spare = std::max(0, layout.settings().across(room.size()) - layout.settings().across(content));
-            const QMargins middle = horizontal ? QMargins(2, spare / 2 + 2, 2, spare - spare / 2 + 2)
-                                               : QMargins(spare / 2 + 2, 2, spare - spare / 2 + 2, 2);
-            EXPECT_FALSE(QRegion(layout.tabShape(selected, true)).intersects(room.toQRect() - middle))
+            const QSize spare = room.size() - content;
+            const QRect shown = QRect(QPoint(room.Left + spare.width() / 2, room.Top + spare.height() / 2), content);
+            EXPECT_FALSE(QRegion(layout.tabShape(selected, true)).intersects(shown - QMargins(2, 2, 2, 2)))
                 << "arrangement " << arrangement << ", selected " << selected;
-            EXPECT_GE(layout.settings().along(room.size()), layout.settings().along(content))
-                << "arrangement " << arrangement;
+            EXPECT_TRUE(
+                (QRegion(shown - QMargins(1, 1, 1, 1)) - QRegion(layout.tabShape(1 - selected, false))).isEmpty())
+                << "arrangement " << arrangement << ", selected " << selected;
         }
     }
 }
@@ -243,21 +263,61 @@ TEST(TabLayout, LeavesRoomInsideEachShapeOfTab)
         {tsBackSlant, toTop, false, {28, 23, 106, 38}},
         {tsBackSlant, toBottom, false, {28, 20, 106, 35}},
         {tsBackSlant, toRight, true, {22, 28, 37, 106}},
-        // Where the room would not hold what the layout measured, or would reach under the slant of the neighbour
-        // that lies over the tab's start, it is moved and widened to fit.
+        {tsDoubleSlant, toTop, false, {29, 23, 93, 38}},
+        {tsDoubleSlant, toBottom, false, {29, 22, 93, 37}},
+        {tsRoundCorners, toTop, false, {14, 22, 106, 37}},
+        {tsSquareCorners, toBottom, false, {14, 22, 106, 37}},
+        {tsRoundCorners, toLeft, true, {22, 14, 37, 106}},
+        {tsSquareCorners, toRight, false, {24, 12, 35, 108}},
+        // Left tabs' rows run upwards, and their room stands as far from the tab's start as on the other sides: three
+        // pixels, clear of the slant of the tab before, which lies over that start.
         {tsSingleSlant, toLeft, true, {23, 28, 38, 106}},
         {tsBackSlant, toLeft, true, {23, 14, 38, 92}},
-        {tsDoubleSlant, toTop, false, {27, 23, 95, 38}},
-        {tsDoubleSlant, toBottom, false, {27, 22, 95, 37}},
-        {tsRoundCorners, toTop, false, {12, 22, 108, 37}},
-        {tsSquareCorners, toBottom, false, {12, 22, 108, 37}},
-        {tsRoundCorners, toLeft, true, {22, 12, 37, 108}},
     };
     for (const Case& c : cases) {
         const TabSettings settings{.size = {}, .style = c.style, .side = c.side, .verticalText = c.verticalText};
         const TRect tab = settings.horizontal() ? level : upright;
         EXPECT_EQ(tabContentRect(settings, tab, false, 0), c.content) << c.style << " " << c.side << c.verticalText;
         EXPECT_EQ(tabContentRect(settings, tab, true, 0), c.content.inflated(-1)) << c.style << " " << c.side;
+    }
+}
+
+TEST(TabLayout, MarksTheEndOfTheTargetTabThatADroppedTabWouldTake)
+{
+    // A tab 60 long in a row 19 deep; a slant reaches 9 in at the card. The mark is 15 long and 8 deep.
+    const TRect level{100, 50, 160, 69}, upright{50, 100, 69, 160};
+    struct Case {
+        TUiTabOrientation side;
+        TUiTabStyle style;
+        bool before;
+        QPoint mark;
+    };
+    const Case cases[] = {
+        {toTop, tsSingleSlant, true, {92, 48}},
+        {toTop, tsSingleSlant, false, {144, 48}},
+        {toBottom, tsSingleSlant, true, {92, 63}},
+        {toBottom, tsSingleSlant, false, {144, 63}},
+        {toLeft, tsSingleSlant, true, {48, 153}},
+        {toLeft, tsSingleSlant, false, {48, 101}},
+        {toRight, tsSingleSlant, true, {64, 92}},
+        {toRight, tsSingleSlant, false, {64, 144}},
+        // Where a slant stands at that end the mark moves in by half the depth; beside an upright end, one further on.
+        {toTop, tsDoubleSlant, true, {101, 48}},
+        {toTop, tsDoubleSlant, false, {144, 48}},
+        {toTop, tsBackSlant, false, {153, 48}},
+        {toTop, tsRoundCorners, false, {154, 48}},
+        {toLeft, tsBackSlant, true, {48, 144}},
+        {toLeft, tsCutCorner, true, {48, 154}},
+        {toLeft, tsDoubleSlant, false, {48, 101}},
+        {toRight, tsDoubleSlant, true, {64, 102}},
+        {toRight, tsSquareCorners, false, {64, 154}},
+    };
+    for (const Case& c : cases) {
+        const TabSettings settings{.size = {}, .style = c.style, .side = c.side};
+        const QSize size = settings.horizontal() ? QSize(15, 8) : QSize(8, 15);
+        EXPECT_EQ(dropIndicatorRect(settings, settings.horizontal() ? level : upright, 19, c.before),
+                  TRect::fromSize(c.mark.x(), c.mark.y(), size.width(), size.height()))
+            << c.side << " " << c.style << " before " << c.before;
     }
 }
 
