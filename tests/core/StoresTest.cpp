@@ -162,6 +162,25 @@ TEST_F(Contacts, ADamagedFileCanBeSavedAgain)
               "[4]|number=4|[ab]|number=1|[ab{1}]|number=23|[Zoë]|number=5|");
 }
 
+TEST_F(Contacts, SectionsOfOneNameKeepTheirNumbersUnderNamesOfTheirOwn)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"[Bob]\nnumber=1\n[Bob]\nnumber=2\n", "[Bob]|number=1|[Bob{1}]|number=2|"},
+        {"[Ann]\nnumber=1\n[ANN]\nnumber=2\n", "[Ann]|number=1|[ANN{1}]|number=2|"},
+        {"[Bob]\nnumber=1\n[bob]\nnumber=2\n[BOB]\nnumber=3\n", "[Bob]|number=1|[bob{1}]|number=2|[BOB{2}]|number=3|"},
+        {"[Ann]\nnumber=1\n[ann]\nnumber=2\n[Ann{1}]\nnumber=3\n",
+         "[Ann]|number=1|[Ann{1}]|number=3|[ann{2}]|number=2|"},
+    };
+    for (const auto& [content, saved] : cases) {
+        store("contacts.ini", content);
+        TBCContactManager().saveContacts();
+        EXPECT_EQ(stored("contacts.ini").replace("\r\n", "|"), saved) << content;
+        const QByteArray first = stored("contacts.ini");
+        TBCContactManager().saveContacts();
+        EXPECT_EQ(stored("contacts.ini"), first) << content;
+    }
+}
+
 TEST_F(Contacts, AFileThatCannotBeReadYieldsNoStoreThatCouldWriteOverIt)
 {
     for (const char* name : {"contacts.ini", "accounts.ini"})
