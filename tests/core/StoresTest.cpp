@@ -4,6 +4,7 @@
 #include "core/settings/BCSettings.h"
 #include "platform/system/Files.h"
 #include "tests/support/CoreTest.h"
+#include "tests/support/Unreadable.h"
 
 using testing::ElementsAre;
 using testing::Key;
@@ -183,8 +184,25 @@ TEST_F(Contacts, SectionsOfOneNameKeepTheirNumbersUnderNamesOfTheirOwn)
 
 TEST_F(Contacts, AFileThatCannotBeReadYieldsNoStoreThatCouldWriteOverIt)
 {
-    for (const char* name : {"contacts.ini", "accounts.ini"})
+    const QStringList names{"contacts.ini", "accounts.ini"};
+    const auto neitherStoreIsMade = [](const std::string& reason) {
+        EXPECT_THAT([] { TBCContactManager::getInstance(); }, raises(".ini\": " + reason));
+        EXPECT_THAT([] { TBCAccountManager::getInstance(); }, raises(".ini\": " + reason));
+    };
+    for (const QString& name : names)
         createFolder(settingsDir() + name);
-    EXPECT_THAT([] { TBCContactManager::getInstance(); }, raises("Could not read"));
-    EXPECT_THAT([] { TBCAccountManager::getInstance(); }, raises("Could not read"));
+    neitherStoreIsMade("Is a directory");
+    EXPECT_TRUE(folderExists(settingsDir() + names[0]) && folderExists(settingsDir() + names[1]));
+
+    const QByteArray content = "[Ann]\r\nnumber=0790000001\r\ngateway=R&D gateway\r\n";
+    for (const QString& name : names) {
+        QDir().rmdir(settingsDir() + name);
+        store(name, content);
+    }
+    {
+        const Unreadable contacts(settingsDir() + names[0]), accounts(settingsDir() + names[1]);
+        neitherStoreIsMade("Permission denied");
+    }
+    for (const QString& name : names)
+        EXPECT_EQ(stored(name), content) << qPrintable(name);
 }

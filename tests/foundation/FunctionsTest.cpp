@@ -42,7 +42,9 @@ TEST(Functions, FileVersionsAndFolders)
     EXPECT_TRUE(forceDirs(Sandbox::path("a/b//c/")));
     EXPECT_TRUE(folderExists(Sandbox::path("a/b/c")));
     writeFile(Sandbox::path("file"), "");
-    EXPECT_FALSE(forceDirs(Sandbox::path("file/below")));
+    for (const char* inTheWay : {"file", "file/", "file/below"})
+        EXPECT_FALSE(forceDirs(Sandbox::path(inTheWay))) << inTheWay;
+    EXPECT_TRUE(fileExists(Sandbox::path("file")));
     EXPECT_FALSE(forceDirs(""));
 
     EXPECT_EQ(getTempDir(), Sandbox::path("tmp/"));
