@@ -105,6 +105,18 @@ TEST_F(Accounts, UniqueNamesAreFreeAndStorable)
         EXPECT_EQ(manager.makeUniqueName(manager.getAccount("home"), wish), "home");
 }
 
+TEST_F(Accounts, ARenameMovesOnlyTheAccountThatIsRenamed)
+{
+    storeAccounts({"a", "b"});
+    TBCAccountManager manager;
+    const auto first = manager.getAccount("a"), second = manager.getAccount("b");
+    // The second takes the first's name and place; the first, still observed, then leaves that name.
+    second->setName("a");
+    first->setName("c");
+    EXPECT_THAT(manager.getAccounts(), ElementsAre(Key("a")));
+    EXPECT_EQ(manager.getAccount("a"), second);
+}
+
 TEST_F(Accounts, ARenameInAnotherThreadIsFiledOnTheMainThread)
 {
     storeAccounts({"a"});
