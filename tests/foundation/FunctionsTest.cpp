@@ -51,6 +51,8 @@ TEST(Functions, FileVersionsAndFolders)
     qputenv("TMPDIR", Sandbox::path("file/below").toUtf8());
     systemFacts().systemFolder = Sandbox::path("a");
     EXPECT_EQ(getTempDir(), Sandbox::path("a/tmp/"));
+    qunsetenv("TMPDIR");
+    EXPECT_EQ(getTempDir(), "/tmp/");
 }
 
 TEST(PasswordScrambling, IsRc4AsPublished)
