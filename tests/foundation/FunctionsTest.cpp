@@ -12,15 +12,21 @@
 
 TEST(Functions, TheMessageDialogTakesItsCaptionsInButtonOrder)
 {
-    DialogScript script;
-    script.onNextForm([](TForm& form) {
-        QStringList captions{form.windowTitle()};
-        for (const TButton* button : static_cast<TMessageDialog&>(form).Buttons())
-            captions.append(button->text());
-        EXPECT_THAT(captions, testing::ElementsAre("Title", "Ja", "Nein", "Cancel"));
-        pressKey(Qt::Key_Return);
-    });
-    EXPECT_EQ(messageDlgEx("Sure?", "Title", mtConfirmation, mbCancel | mbNo | mbYes, {"Ja", "Nein"}), mrYes);
+    const std::pair<QStringList, QStringList> cases[] = {
+        {{"Ja", "Nein"}, {"Title", "Ja", "Nein", "Cancel"}},
+        {{"Ja", "Nein", "Abbrechen", "More"}, {"Title", "Ja", "Nein", "Abbrechen"}},
+    };
+    for (const auto& [given, shown] : cases) {
+        DialogScript script;
+        script.onNextForm([&](TForm& form) {
+            QStringList captions{form.windowTitle()};
+            for (const TButton* button : static_cast<TMessageDialog&>(form).Buttons())
+                captions.append(button->text());
+            EXPECT_EQ(captions, shown);
+            pressKey(Qt::Key_Return);
+        });
+        EXPECT_EQ(messageDlgEx("Sure?", "Title", mtConfirmation, mbCancel | mbNo | mbYes, given), mrYes);
+    }
 }
 
 TEST(Functions, TextRoutines)

@@ -69,9 +69,13 @@ TEST(DownloadedProgram, AFolderOfItsOwnThatARunningDownloadHoldsIsNoLeftoverForT
     const QString shared = Sandbox::path("shared"), usual = shared + "/quillpost";
     ASSERT_TRUE(createFolder(shared) && createFolder(usual));
     ASSERT_EQ(::chmod(QFile::encodeName(usual), 0777), 0);
-    TDownloadedProgram running(shared, "quillpost", "setup.exe");
-    running.append("received");
-    const TDownloadedProgram next(shared, "quillpost", "setup.exe");
-    EXPECT_NE(QFileInfo(next.path()).path(), QFileInfo(running.path()).path());
-    EXPECT_EQ(readFile(running.path()), "received");
+    {
+        TDownloadedProgram running(shared, "quillpost", "setup.exe");
+        running.append("received");
+        const TDownloadedProgram next(shared, "quillpost", "setup.exe");
+        EXPECT_NE(QFileInfo(next.path()).path(), QFileInfo(running.path()).path());
+        EXPECT_EQ(readFile(running.path()), "received");
+    }
+    // Neither was started, so neither leaves anything.
+    EXPECT_THAT(listFolder(shared), testing::ElementsAre("quillpost"));
 }

@@ -63,6 +63,8 @@ TEST(Files, MissingIsNoErrorButUnreadableAndUnwritableAre)
                     ThrowsMessage<Exception>(HasSubstr("locked\": Permission denied")));
     }
     EXPECT_THAT([&] { writeFile(folder + "/taken", "x"); }, ThrowsMessage<Exception>(HasSubstr("Could not write")));
+    EXPECT_NO_THROW(deleteFile(folder + "/none"));
+    EXPECT_THAT([&] { deleteFile(folder + "/taken"); }, ThrowsMessage<Exception>(HasSubstr("Could not delete")));
     EXPECT_THAT(listFolder(folder), testing::UnorderedElementsAre("taken", "locked"));
 }
 
