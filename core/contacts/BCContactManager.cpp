@@ -22,10 +22,8 @@ void TBCContactManager::loadContacts()
     // With a number of its own, that section is a contact who happens to be called so.
     if (file.sectionExists("contacts") && !file.valueExists("contacts", "number"))
         return addStored(readListLayout(file));
-    QList<StoredContact> stored;
-    for (const QString& name : file.readSections())
-        stored.append({name, file.readString(name, "number")});
-    addStored(stored);
+    // Every section, also one whose name an earlier one bears: its number is the user's all the same.
+    addStored(file.readEachSection("number"));
 }
 
 QList<TBCContactManager::StoredContact> TBCContactManager::readListLayout(const TIniFile& file)
@@ -39,22 +37,23 @@ QList<TBCContactManager::StoredContact> TBCContactManager::readListLayout(const 
     }
 }
 
-// The list, or a damaged file, may hold what the lines of the next save cannot; that save must not fail for it. A name
-// is cleaned once all intact ones are in, so that it takes none of theirs.
+// The list, or a damaged or hand-made file, may hold names that the lines of the next save cannot, or one name twice;
+// that save must neither fail for it nor drop a number. Such a name is made storable and free once all intact ones are
+// in, so that it takes none of theirs.
 void TBCContactManager::addStored(const QList<StoredContact>& stored)
 {
-    QList<Ref<TBCContact>> damaged;
+    QList<Ref<TBCContact>> renamed;
     for (auto [name, number] : stored) {
         number.removeIf([](QChar c) { return c == u'\r' || c.isNull(); });
         const auto contact = makeRef<TBCContact>(name, number);
-        if (name.isEmpty() || TIniFile::storableSectionName(name) != name)
-            damaged.append(contact);
+        if (name.isEmpty() || TIniFile::storableSectionName(name) != name || findContactByName(name))
+            renamed.append(contact);
         else
             addContact(contact);
     }
-    for (const auto& contact : damaged) {
+    for (const auto& contact : renamed) {
         const QString storable = TIniFile::storableSectionName(contact->getName());
-        contact->setName(makeUniqueName(contact, storable.isEmpty() ? contact->getNumber() : storable));
+        contact->setName(freeName(storable.isEmpty() ? TIniFile::storableSectionName(contact->getNumber()) : storable));
         if (!contact->getName().isEmpty())
             addContact(contact);
     }
@@ -95,9 +94,12 @@ Ref<IContact> TBCContactManager::findContactByNumber(const QString& number) cons
 QString TBCContactManager::makeUniqueName(const Ref<IContact>& contact, const QString& wish) const
 {
     const QString name = TIniFile::storableSectionName(wish);
-    if (name == contact->getName())
-        return name;
-    return firstFreeName(name, [this](const QString& candidate) { return bool(findContactByName(candidate)); });
+    return name == contact->getName() ? name : freeName(name);
+}
+
+QString TBCContactManager::freeName(const QString& storableName) const
+{
+    return firstFreeName(storableName, [this](const QString& candidate) { return bool(findContactByName(candidate)); });
 }
 
 bool TBCContactManager::isValidNumber(const QString& number)

@@ -36,6 +36,8 @@ private:
     void loadContacts();
     static QList<StoredContact> readListLayout(const TIniFile& file);
     void addStored(const QList<StoredContact>& stored);
+    /// The name itself, or with "{1}", "{2}" and so on: the first that no contact bears.
+    QString freeName(const QString& storableName) const;
 
     std::map<QString, Ref<IContact>> m_contacts;
 };

@@ -6,19 +6,36 @@
 #include "platform/system/Files.h"
 #include "platform/system/SystemFacts.h"
 
+#include <optional>
+
 namespace {
 
-QStringList settingsFilesIn(const QString& folder)
+/// A settings file and, for the files that are saved through a backup, the other one of the pair.
+struct SettingsFile {
+    QString name;
+    std::optional<QString> partner;
+};
+
+QList<SettingsFile> settingsFilesIn(const QString& folder)
 {
-    QStringList names{"accounts.ini", "accounts.ini~", "contacts.ini", "contacts.ini~", "settings.ini"};
-    names.removeIf([&](const QString& name) { return !fileExists(folder + u'/' + name); });
-    return names;
+    QList<SettingsFile> files{{"accounts.ini", "accounts.ini~"},
+                              {"accounts.ini~", "accounts.ini"},
+                              {"contacts.ini", "contacts.ini~"},
+                              {"contacts.ini~", "contacts.ini"},
+                              {"settings.ini", std::nullopt}};
+    files.removeIf([&](const SettingsFile& file) { return !fileExists(folder + u'/' + file.name); });
+    return files;
 }
 
-/// A file's backup, or a backup's file.
-QString partnerOf(const QString& name)
+/// At the next read a backup replaces its file, so only a pair that belongs together may meet. An empty partner holds
+/// nothing and would take the moved file's place, so it goes.
+bool meetsStranger(const SettingsFile& file, const QStringList& moved)
 {
-    return name.endsWith(u'~') ? name.chopped(1) : backupNameOf(name);
+    if (!file.partner || moved.contains(*file.partner))
+        return false;
+    const QString partner = settingsDir() + *file.partner;
+    deleteIfEmpty(partner);
+    return fileExists(partner);
 }
 
 } // namespace
@@ -38,19 +55,18 @@ bool TBCSettingsMover::moveSettings(const QString& oldFolder) const
 
     bool succeeded = true;
     QStringList moved;
-    for (const QString& name : settingsFilesIn(oldFolder)) {
-        const QString target = settingsDir() + name;
-        const QString partner = settingsDir() + partnerOf(name);
+    for (const SettingsFile& file : settingsFilesIn(oldFolder)) {
+        const QString source = oldFolder + u'/' + file.name, target = settingsDir() + file.name;
         deleteIfEmpty(target);
-        // At the next read a backup replaces its file, so only a pair that belongs together may meet. An empty one
-        // holds nothing, and would take the moved file's place.
-        const bool partnerMoved = moved.contains(partnerOf(name));
-        if (!partnerMoved)
-            deleteIfEmpty(partner);
-        const bool meetsStranger = !partnerMoved && fileExists(partner);
-        succeeded = succeeded && !meetsStranger && moveFile(oldFolder + u'/' + name, target);
+        if (!succeeded)
+            continue;
+        // An empty file holds nothing to move, yet it would stand in the way of a file that does.
+        deleteIfEmpty(source);
+        if (!fileExists(source))
+            continue;
+        succeeded = !meetsStranger(file, moved) && moveFile(source, target);
         if (succeeded)
-            moved.append(name);
+            moved.append(file.name);
     }
     return succeeded;
 }

@@ -5,6 +5,7 @@
 #include "platform/system/StoredText.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace {
 
@@ -15,6 +16,11 @@ QByteArrayView unquoted(QByteArrayView value)
     value = value.trimmed();
     const bool quoted = value.size() >= 2 && value.front() == value.back() && QByteArrayView("\"'").contains(value[0]);
     return quoted ? value.sliced(1, value.size() - 2) : value;
+}
+
+QByteArray valueOfLine(QByteArrayView line)
+{
+    return unquoted(line.sliced(line.indexOf('=') + 1)).toByteArray();
 }
 
 bool breaksLine(const QByteArray& bytes)
@@ -168,6 +174,20 @@ QStringList TIniFile::readSections() const
     return names;
 }
 
+QList<std::pair<QString, QString>> TIniFile::readEachSection(const QString& key) const
+{
+    const QString lowerKey = key.toLower();
+    QList<std::pair<QString, QString>> sections;
+    // The first holds the lines before any header, which is no section.
+    for (const Section& section : m_sections | std::views::drop(1)) {
+        if (section.erased)
+            continue;
+        const auto place = section.find(lowerKey);
+        sections.append({section.name, place ? decodeStoredText(valueOfLine(section.lines[*place].text)) : QString()});
+    }
+    return sections;
+}
+
 void TIniFile::eraseSection(const QString& section)
 {
     const auto first = m_sectionIndex.constFind(section.toLower());
@@ -199,8 +219,7 @@ std::optional<QByteArray> TIniFile::readBytes(const QString& section, const QStr
     const auto place = owner->find(key.toLower());
     if (!place)
         return {};
-    const QByteArrayView line = owner->lines[*place].text;
-    return unquoted(line.sliced(line.indexOf('=') + 1)).toByteArray();
+    return valueOfLine(owner->lines[*place].text);
 }
 
 QString TIniFile::readString(const QString& section, const QString& key, const QString& fallback) const

@@ -23,7 +23,11 @@ public:
     QByteArray content() const;
     void updateFile() const;
 
+    /// The names of the sections that count, in file order.
     QStringList readSections() const;
+    /// Every section in file order with its value of the key (empty when it has none), also each of several sections
+    /// that share a name, whose values the other readers do not see.
+    QList<std::pair<QString, QString>> readEachSection(const QString& key) const;
     bool sectionExists(const QString& section) const { return m_sectionIndex.contains(section.toLower()); }
     void eraseSection(const QString& section);
 

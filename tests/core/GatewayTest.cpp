@@ -118,6 +118,20 @@ TEST_F(Outbox, WritesAFileForEachRecipientAndAsksBeyondTheAllowance)
     EXPECT_EQ(listFolder(folder).size(), 3);
 }
 
+TEST_F(Outbox, ASendOfExactlyTheAllowanceAsksNothingAndTheFreeCountStopsAtNone)
+{
+    const auto box = account("allowance=2");
+    box->load();
+    int questions = 0;
+    gateway->setMessageDialogCallback([&](auto&&...) { return ++questions, mrYes; });
+    box->sendSms("within", two);
+    EXPECT_EQ(questions, 0);
+    EXPECT_EQ(box->getFreeSmsCount(), 0);
+    box->sendSms("beyond", two);
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(box->getFreeSmsCount(), 0);
+}
+
 TEST_F(Outbox, SplitsByCharactersAndFailsToLoadWithTheReason)
 {
     QDir::setCurrent(Sandbox::path());

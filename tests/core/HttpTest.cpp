@@ -172,3 +172,21 @@ TEST_F(Http, AProxyThatDoesNotAskGetsNoPassword)
     useProxy(proxy.port(), "secret");
     EXPECT_EQ(get("http://127.0.0.1:1/"), "<>");
 }
+
+TEST_F(Http, AProxyWithoutAHostOrAUsablePortIsRefusedBeforeAnyRequest)
+{
+    WebServer server;
+    std::atomic<bool> reached = false;
+    server.on("/", [&](const auto&, auto&) { reached = true; });
+    TBCSettings& settings = TBCSettings::getInstance();
+    settings.setProxyEnabled(true);
+    const std::pair<const char*, int> cases[] = {{"", 8080}, {"127.0.0.1", 0}, {"127.0.0.1", -1}, {"127.0.0.1", 65536}};
+    for (const auto& [host, port] : cases) {
+        settings.setProxyHost(host);
+        settings.setProxyPort(port);
+        EXPECT_THAT([&] { get(server.url()); },
+                    raises("The proxy configuration must contain at least the host and port settings."))
+            << host << ':' << port;
+    }
+    EXPECT_FALSE(reached);
+}

@@ -4,6 +4,7 @@
 #include "core/settings/BCSettings.h"
 #include "platform/system/Files.h"
 #include "tests/support/CoreTest.h"
+#include "tests/support/Unreadable.h"
 
 using testing::ElementsAre;
 using testing::Key;
@@ -104,6 +105,18 @@ TEST_F(Accounts, UniqueNamesAreFreeAndStorable)
         EXPECT_EQ(manager.makeUniqueName(manager.getAccount("home"), wish), "home");
 }
 
+TEST_F(Accounts, ARenameMovesOnlyTheAccountThatIsRenamed)
+{
+    storeAccounts({"a", "b"});
+    TBCAccountManager manager;
+    const auto first = manager.getAccount("a"), second = manager.getAccount("b");
+    // The second takes the first's name and place; the first, still observed, then leaves that name.
+    second->setName("a");
+    first->setName("c");
+    EXPECT_THAT(manager.getAccounts(), ElementsAre(Key("a")));
+    EXPECT_EQ(manager.getAccount("a"), second);
+}
+
 TEST_F(Accounts, ARenameInAnotherThreadIsFiledOnTheMainThread)
 {
     storeAccounts({"a"});
@@ -162,10 +175,46 @@ TEST_F(Contacts, ADamagedFileCanBeSavedAgain)
               "[4]|number=4|[ab]|number=1|[ab{1}]|number=23|[Zoë]|number=5|");
 }
 
+TEST_F(Contacts, SectionsOfOneNameKeepTheirNumbersUnderNamesOfTheirOwn)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"[Bob]\nnumber=1\n[Bob]\nnumber=2\n", "[Bob]|number=1|[Bob{1}]|number=2|"},
+        {"[Ann]\nnumber=1\n[ANN]\nnumber=2\n", "[Ann]|number=1|[ANN{1}]|number=2|"},
+        {"[Bob]\nnumber=1\n[bob]\nnumber=2\n[BOB]\nnumber=3\n", "[Bob]|number=1|[bob{1}]|number=2|[BOB{2}]|number=3|"},
+        {"[Ann]\nnumber=1\n[ann]\nnumber=2\n[Ann{1}]\nnumber=3\n",
+         "[Ann]|number=1|[Ann{1}]|number=3|[ann{2}]|number=2|"},
+    };
+    for (const auto& [content, saved] : cases) {
+        store("contacts.ini", content);
+        TBCContactManager().saveContacts();
+        EXPECT_EQ(stored("contacts.ini").replace("\r\n", "|"), saved) << content;
+        const QByteArray first = stored("contacts.ini");
+        TBCContactManager().saveContacts();
+        EXPECT_EQ(stored("contacts.ini"), first) << content;
+    }
+}
+
 TEST_F(Contacts, AFileThatCannotBeReadYieldsNoStoreThatCouldWriteOverIt)
 {
-    for (const char* name : {"contacts.ini", "accounts.ini"})
+    const QStringList names{"contacts.ini", "accounts.ini"};
+    const auto neitherStoreIsMade = [](const std::string& reason) {
+        EXPECT_THAT([] { TBCContactManager::getInstance(); }, raises(".ini\": " + reason));
+        EXPECT_THAT([] { TBCAccountManager::getInstance(); }, raises(".ini\": " + reason));
+    };
+    for (const QString& name : names)
         createFolder(settingsDir() + name);
-    EXPECT_THAT([] { TBCContactManager::getInstance(); }, raises("Could not read"));
-    EXPECT_THAT([] { TBCAccountManager::getInstance(); }, raises("Could not read"));
+    neitherStoreIsMade("Is a directory");
+    EXPECT_TRUE(folderExists(settingsDir() + names[0]) && folderExists(settingsDir() + names[1]));
+
+    const QByteArray content = "[Ann]\r\nnumber=0790000001\r\ngateway=R&D gateway\r\n";
+    for (const QString& name : names) {
+        QDir().rmdir(settingsDir() + name);
+        store(name, content);
+    }
+    {
+        const Unreadable contacts(settingsDir() + names[0]), accounts(settingsDir() + names[1]);
+        neitherStoreIsMade("Permission denied");
+    }
+    for (const QString& name : names)
+        EXPECT_EQ(stored(name), content) << qPrintable(name);
 }

@@ -6,7 +6,10 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+#include <condition_variable>
 #include <latch>
+#include <mutex>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -30,6 +33,32 @@ private:
     }
 
     std::function<void()> m_work;
+};
+
+/// An error that a worker raises and nobody catches: it goes once the worker has left the manager, at the end of its
+/// thread. It stays until the test's wait for the workers is over or a second has passed, and notes which came first.
+struct Farewell {
+    static inline std::mutex mutex;
+    static inline std::condition_variable changed;
+    static inline bool waitOver = false;
+    static inline std::atomic<bool> sawTheWaitEnd = false;
+    static inline std::atomic<bool> gone = false;
+
+    ~Farewell()
+    {
+        std::unique_lock lock(mutex);
+        sawTheWaitEnd = changed.wait_for(lock, 1s, [] { return waitOver; });
+        gone = true;
+    }
+
+    static void endTheWait()
+    {
+        {
+            const std::lock_guard lock(mutex);
+            waitOver = true;
+        }
+        changed.notify_all();
+    }
 };
 
 class ThreadManager : public CoreTest {
@@ -101,4 +130,34 @@ TEST_F(ThreadManager, GivesUpOnAWorkerThatOutlastsTheTime)
     release();
     EXPECT_TRUE(manager.terminateAll());
     EXPECT_TRUE(stuck->ended);
+}
+
+TEST_F(ThreadManager, WaitsUntilTheThreadOfEveryWorkerHasEnded)
+{
+    worker([] { throw Farewell(); });
+    EXPECT_TRUE(manager.terminateAll(QDeadlineTimer(10s)));
+    Farewell::endTheWait();
+    EXPECT_TRUE(waitUntil([] { return Farewell::gone.load(); }));
+    EXPECT_FALSE(Farewell::sawTheWaitEnd);
+}
+
+// Each name is new to all threads at once; some are taken by one thread, the others by all.
+TEST_F(ThreadManager, NamedLocksForNewNamesCanBeTakenFromManyThreadsAtOnce)
+{
+    constexpr int threads = 8, names = 200;
+    std::latch start(threads);
+    std::vector<int> takenUnderTheLock(names, 0);
+    std::vector<std::jthread> takers;
+    for (int t = 0; t < threads; ++t) {
+        takers.emplace_back([&, t] {
+            start.arrive_and_wait();
+            for (int n = 0; n < names; ++n) {
+                const auto own = TKPCriticalClass::getLock(QString("thread %1, name %2").arg(t).arg(n));
+                const auto shared = TKPCriticalClass::getLock("name " + QString::number(n));
+                ++takenUnderTheLock[n];
+            }
+        });
+    }
+    takers.clear();
+    EXPECT_EQ(std::ranges::count(takenUnderTheLock, threads), names);
 }

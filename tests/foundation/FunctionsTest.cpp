@@ -12,15 +12,21 @@
 
 TEST(Functions, TheMessageDialogTakesItsCaptionsInButtonOrder)
 {
-    DialogScript script;
-    script.onNextForm([](TForm& form) {
-        QStringList captions{form.windowTitle()};
-        for (const TButton* button : static_cast<TMessageDialog&>(form).Buttons())
-            captions.append(button->text());
-        EXPECT_THAT(captions, testing::ElementsAre("Title", "Ja", "Nein", "Cancel"));
-        pressKey(Qt::Key_Return);
-    });
-    EXPECT_EQ(messageDlgEx("Sure?", "Title", mtConfirmation, mbCancel | mbNo | mbYes, {"Ja", "Nein"}), mrYes);
+    const std::pair<QStringList, QStringList> cases[] = {
+        {{"Ja", "Nein"}, {"Title", "Ja", "Nein", "Cancel"}},
+        {{"Ja", "Nein", "Abbrechen", "More"}, {"Title", "Ja", "Nein", "Abbrechen"}},
+    };
+    for (const auto& [given, shown] : cases) {
+        DialogScript script;
+        script.onNextForm([&](TForm& form) {
+            QStringList captions{form.windowTitle()};
+            for (const TButton* button : static_cast<TMessageDialog&>(form).Buttons())
+                captions.append(button->text());
+            EXPECT_EQ(captions, shown);
+            pressKey(Qt::Key_Return);
+        });
+        EXPECT_EQ(messageDlgEx("Sure?", "Title", mtConfirmation, mbCancel | mbNo | mbYes, given), mrYes);
+    }
 }
 
 TEST(Functions, TextRoutines)
@@ -42,13 +48,17 @@ TEST(Functions, FileVersionsAndFolders)
     EXPECT_TRUE(forceDirs(Sandbox::path("a/b//c/")));
     EXPECT_TRUE(folderExists(Sandbox::path("a/b/c")));
     writeFile(Sandbox::path("file"), "");
-    EXPECT_FALSE(forceDirs(Sandbox::path("file/below")));
+    for (const char* inTheWay : {"file", "file/", "file/below"})
+        EXPECT_FALSE(forceDirs(Sandbox::path(inTheWay))) << inTheWay;
+    EXPECT_TRUE(fileExists(Sandbox::path("file")));
     EXPECT_FALSE(forceDirs(""));
 
     EXPECT_EQ(getTempDir(), Sandbox::path("tmp/"));
     qputenv("TMPDIR", Sandbox::path("file/below").toUtf8());
     systemFacts().systemFolder = Sandbox::path("a");
     EXPECT_EQ(getTempDir(), Sandbox::path("a/tmp/"));
+    qunsetenv("TMPDIR");
+    EXPECT_EQ(getTempDir(), "/tmp/");
 }
 
 TEST(PasswordScrambling, IsRc4AsPublished)

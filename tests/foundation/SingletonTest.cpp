@@ -4,7 +4,11 @@
 #include "tests/modules/SharedCounter.h"
 #include "tests/support/Printers.h"
 
+#include <QDeadlineTimer>
+
+#include <atomic>
 #include <future>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -12,12 +16,16 @@ namespace {
 
 struct FailsOnce : TKPSingleton {
     static FailsOnce& getInstance() { return TKPSingleton::getInstance<FailsOnce>(); }
-    static inline int attempts = 0;
+    static inline std::atomic<int> attempts = 0;
 
     FailsOnce()
     {
-        if (++attempts == 1)
+        const int attempt = ++attempts;
+        if (attempt == 1)
             throw Exception("not yet");
+        // Time for any other thread that got this far to begin a construction of its own.
+        for (const QDeadlineTimer pause(200ms); !pause.hasExpired() && attempts == attempt;)
+            std::this_thread::yield();
     }
 };
 

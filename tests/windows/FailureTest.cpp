@@ -3,6 +3,7 @@
 #include "core/BCThreadManager.h"
 #include "core/contacts/BCContactManager.h"
 #include "core/settings/BCConstants.h"
+#include "core/settings/BCSettings.h"
 #include "platform/system/Files.h"
 #include "platform/system/Process.h"
 #include "platform/system/SystemFacts.h"
@@ -101,6 +102,41 @@ TEST_F(Failures, AMigrationThatWouldOverwriteSettingsEndsTheStart)
     Application().Run();
     EXPECT_FALSE(window().Visible());
     EXPECT_EQ(stored("settings.ini"), current);
+}
+
+TEST_F(Failures, AMigrationIsNotStoppedByAnEmptyFileOrAnEditorsBackup)
+{
+    // An empty backup in either old folder, beside a file that it would replace at the next read.
+    storeAccounts({"work"});
+    store("contacts.ini", "[Carl]\r\nnumber=0794444444\r\n");
+    writeFile(Sandbox::path("program/contacts.ini~"), "");
+    const QString olderFolder = applicationDataFolder() + "/brindleworkshops/Quillpost/";
+    forceDirs(olderFolder);
+    writeFile(olderFolder + "accounts.ini~", "");
+    // Nothing puts a backup of settings.ini back, so one that lies there is not in the way.
+    setOption("general", "copysms", "0793333333");
+    writeFile(olderFolder + "settings.ini", stored("settings.ini"));
+    deleteFile(settingsDir() + "settings.ini");
+    const QByteArray editorsBackup = "[general]\r\ncopysms=0790000000\r\n";
+    store("settings.ini~", editorsBackup);
+
+    user.onNextForm([](TForm& migration) {
+        // A failure would keep it open, and the start waiting.
+        auto* failure = new QTimer(&migration);
+        QObject::connect(failure, &QTimer::timeout, [&migration] {
+            if (get<TUiButton>("btn_close", migration).Visible())
+                click("btn_close", migration);
+        });
+        failure->start(10);
+    });
+    start();
+    EXPECT_TRUE(user.done());
+    EXPECT_TRUE(accountsListed(1));
+    EXPECT_EQ(get<TUiComboBox>("sel_mobile_nr").Items(), QStringList{"Carl"});
+    EXPECT_EQ(TBCSettings::getInstance().getCopySms(), "0793333333");
+    EXPECT_EQ(stored("settings.ini~"), editorsBackup);
+    EXPECT_FALSE(fileExists(Sandbox::path("program/contacts.ini~")));
+    EXPECT_THAT(listFolder(olderFolder), testing::IsEmpty());
 }
 
 TEST_F(Failures, AGatewayThatCannotTellAnAbortStillHasItsErrorShown)

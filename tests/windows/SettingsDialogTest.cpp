@@ -35,9 +35,11 @@ TEST_F(SettingsDialog, ChecksTheProxyAndTheShortcutsBeforeItSaves)
         get<TUiCheckBox>("ckb_proxy", dialog).SetChecked(true);
         get<TUiEdit>("edt_proxy_host", dialog).SetText("127.0.0.1");
         auto& port = get<TUiNumericEdit>("edt_proxy_port", dialog);
-        port.SetIntegerValue(65536);
-        expectRefusal(dialog, "btn_close",
-                      "The proxy configuration must contain at least the host and port settings.\r\n");
+        for (const int unusable : {0, 65536}) {
+            port.SetIntegerValue(unusable);
+            expectRefusal(dialog, "btn_close",
+                          "The proxy configuration must contain at least the host and port settings.\r\n");
+        }
         port.SetIntegerValue(8080);
 
         auto& key = get<TUiEdit>("edt_sct_send_key", dialog);

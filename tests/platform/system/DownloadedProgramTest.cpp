@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray touching(const QString& marker)
@@ -48,4 +50,32 @@ TEST(DownloadedProgram, OneThatFailsLeavesAnotherDownloadsFileOfTheSameName)
     second.start();
     EXPECT_TRUE(waitUntil([&] { return QFile::exists(started); }));
     EXPECT_TRUE(QFile::exists(second.path()));
+}
+
+TEST(DownloadedProgram, ReceivesIntoAFolderOfItsOwnWhereOthersMayWriteToTheUsualOne)
+{
+    const QString shared = Sandbox::path("shared"), usual = shared + "/quillpost";
+    ASSERT_TRUE(createFolder(shared) && createFolder(usual));
+    const std::pair<mode_t, bool> modes[] = {{0700, true}, {0755, true}, {0770, false}, {0702, false}};
+    for (const auto& [mode, usable] : modes) {
+        ASSERT_EQ(::chmod(QFile::encodeName(usual), mode), 0);
+        const TDownloadedProgram download(shared, "quillpost", "setup.exe");
+        EXPECT_EQ(download.path() == usual + "/setup.exe", usable) << std::oct << mode;
+    }
+}
+
+TEST(DownloadedProgram, AFolderOfItsOwnThatARunningDownloadHoldsIsNoLeftoverForTheNext)
+{
+    const QString shared = Sandbox::path("shared"), usual = shared + "/quillpost";
+    ASSERT_TRUE(createFolder(shared) && createFolder(usual));
+    ASSERT_EQ(::chmod(QFile::encodeName(usual), 0777), 0);
+    {
+        TDownloadedProgram running(shared, "quillpost", "setup.exe");
+        running.append("received");
+        const TDownloadedProgram next(shared, "quillpost", "setup.exe");
+        EXPECT_NE(QFileInfo(next.path()).path(), QFileInfo(running.path()).path());
+        EXPECT_EQ(readFile(running.path()), "received");
+    }
+    // Neither was started, so neither leaves anything.
+    EXPECT_THAT(listFolder(shared), testing::ElementsAre("quillpost"));
 }

@@ -6,6 +6,7 @@
 #include "platform/system/VersionRecord.h"
 #include "tests/support/Printers.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/Unreadable.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -55,8 +56,16 @@ TEST(Files, MissingIsNoErrorButUnreadableAndUnwritableAre)
     ASSERT_TRUE(createFolder(folder) && createFolder(folder + "/taken"));
     EXPECT_FALSE(readFile(folder + "/none"));
     EXPECT_THAT([&] { readFile(folder); }, ThrowsMessage<Exception>(HasSubstr("box\": Is a directory")));
+    writeFile(folder + "/locked", "kept");
+    {
+        const Unreadable locked(folder + "/locked");
+        EXPECT_THAT([&] { readFile(folder + "/locked"); },
+                    ThrowsMessage<Exception>(HasSubstr("locked\": Permission denied")));
+    }
     EXPECT_THAT([&] { writeFile(folder + "/taken", "x"); }, ThrowsMessage<Exception>(HasSubstr("Could not write")));
-    EXPECT_THAT(listFolder(folder), testing::ElementsAre("taken"));
+    EXPECT_NO_THROW(deleteFile(folder + "/none"));
+    EXPECT_THAT([&] { deleteFile(folder + "/taken"); }, ThrowsMessage<Exception>(HasSubstr("Could not delete")));
+    EXPECT_THAT(listFolder(folder), testing::UnorderedElementsAre("taken", "locked"));
 }
 
 TEST(Files, AMoveCrossesFileSystemsButReplacesNothing)
