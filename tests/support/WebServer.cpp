@@ -35,8 +35,10 @@ WebServer::WebServer(Kind kind, const QString& certifiedAddress)
         else
             response.status = 404;
     });
-    // Else a connection that the answer says is closed stays open for as long as an idle one may.
-    m_server->set_keep_alive_timeout(0);
+    // One request for each connection: every answer says that the connection closes, and it does at once. The time is
+    // how long a new connection may wait for its request, and a client on a busy machine may be slow to send it.
+    m_server->set_keep_alive_max_count(1);
+    m_server->set_keep_alive_timeout(30);
     m_port = m_server->bind_to_any_port("127.0.0.1");
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
     if (!waitUntil([this] { return m_server->is_running(); }))
@@ -89,7 +91,6 @@ void WebServer::cutShort(const std::string& path)
 void WebServer::serveUntilClosed(const std::string& path, const std::string& body)
 {
     on(path, [body](const auto&, httplib::Response& response) {
-        response.set_header("Connection", "close");
         response.set_content_provider("application/octet-stream", [body](size_t, httplib::DataSink& sink) {
             sink.write(body.data(), body.size());
             sink.done();
