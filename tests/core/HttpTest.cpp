@@ -127,6 +127,11 @@ TEST_F(Http, ABodyWhoseEndOnlyAClosedConnectionShowsCanBeRefused)
         EXPECT_EQ(http.Get(server.url(path)), "whole") << path;
     EXPECT_THAT([&] { http.Get(server.url("/close")); }, raises("without showing that the transfer was complete"));
     EXPECT_THAT([&] { http.Get(server.url("/cut-chunks")); }, raises("transfer closed"));
+    // A server that claims a later version in its status line gets no trust for it; this one would agree to HTTP/2.
+    for (const char* status : {"HTTP/2 200 OK", "HTTP/2.0 200 OK"}) {
+        const WebServer liar(status + std::string("\r\n\r\npart"));
+        EXPECT_THAT([&] { http.Get(liar.url()); }, raises("without showing that the transfer was complete")) << status;
+    }
 }
 
 TEST_F(Http, TheTimeOutIsForSilenceNotForTheWholeDownload)

@@ -148,6 +148,23 @@ TEST_F(UpdateWindow, WarnsOfASetupThatIsUnsafeOrCannotStartAndLeavesNothingBehin
     EXPECT_FALSE(QFile::exists(marker));
 }
 
+TEST_F(UpdateWindow, ASetupCutShortBehindTheClaimOfALaterHttpIsRefused)
+{
+    forceDirs(getTempDir() + "quillpost");
+    for (const char* status : {"HTTP/2 200 OK", "HTTP/2.0 200 OK"}) {
+        const WebServer liar(status + ("\r\n\r\n" + program));
+        setOption("development", "updateurl", liar.url());
+        user.expectMessage(
+            "Error while downloading the setup:\r\nThe server closed the connection without showing that "
+            "the transfer was complete.");
+        download();
+        EXPECT_TRUE(user.done());
+        EXPECT_THAT(listFolder(getTempDir()), testing::ElementsAre("quillpost"));
+        EXPECT_TRUE(listFolder(getTempDir() + "quillpost").isEmpty());
+    }
+    EXPECT_FALSE(QFile::exists(marker));
+}
+
 TEST_F(UpdateWindow, CancelWorksWhileTheServerIsSilent)
 {
     server.keepSilent("/index.php");
