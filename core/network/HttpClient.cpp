@@ -193,7 +193,11 @@ THttpClient::THttpClient()
 QByteArray THttpClient::Get(const QString& url)
 {
     QByteArray body;
-    Get(url, [&](QByteArrayView piece) { body.append(piece); });
+    Get(url, [&](QByteArrayView piece) {
+        if (body.size() + piece.size() > textLimit)
+            throw Exception(QString("The server sent more than %1 bytes.").arg(textLimit));
+        body.append(piece);
+    });
     return body;
 }
 

@@ -3,6 +3,7 @@
 #include "core/settings/BCSettings.h"
 #include "platform/system/Files.h"
 #include "tests/support/CoreTest.h"
+#include "tests/support/EndlessAnswer.h"
 #include "tests/support/WebServer.h"
 
 #include <QProcess>
@@ -132,6 +133,18 @@ TEST_F(Http, ABodyWhoseEndOnlyAClosedConnectionShowsCanBeRefused)
         const WebServer liar(status + std::string("\r\n\r\npart"));
         EXPECT_THAT([&] { http.Get(liar.url()); }, raises("without showing that the transfer was complete")) << status;
     }
+}
+
+TEST_F(Http, ATextKeptInMemoryEndsAtItsLimit)
+{
+    WebServer server;
+    server.serve("/full", std::string(THttpClient::textLimit, 'a'));
+    server.serve("/over", std::string(THttpClient::textLimit + 1, 'a'));
+    const EndlessAnswer endless(server, "/endless");
+    EXPECT_EQ(get(server.url("/full")).size(), THttpClient::textLimit);
+    for (const char* path : {"/over", "/endless"})
+        EXPECT_THAT([&] { get(server.url(path)); }, raises("more than 65536 bytes")) << path;
+    EXPECT_TRUE(waitUntil([&] { return endless.refused(); }));
 }
 
 TEST_F(Http, TheTimeOutIsForSilenceNotForTheWholeDownload)
