@@ -42,8 +42,8 @@ public:
     {
         set(CURLOPT_URL, url.constData());
         set(CURLOPT_PROTOCOLS_STR, httpsOnly ? "https" : "http,https");
-        // Where a body ends shows, over HTTP/1.1, by its length or its last chunk. libcurl takes the version from the
-        // status line, not from the connection, so a later version's framing is never assumed.
+        // HTTP/1.1 alone, where a body's end shows by its length or its last chunk, as `isFramed` asks. libcurl takes
+        // the version from the status line rather than from the connection, so it cannot tell a later one's framing.
         set(CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
         set(CURLOPT_USERAGENT, qUtf8Printable(client.UserAgent));
         set(CURLOPT_HTTPHEADER, m_headers.get());
