@@ -42,6 +42,9 @@ public:
     {
         set(CURLOPT_URL, url.constData());
         set(CURLOPT_PROTOCOLS_STR, httpsOnly ? "https" : "http,https");
+        // HTTP/1.1 alone, where a body's end shows by its length or its last chunk, as `isFramed` asks. libcurl takes
+        // the version from the status line rather than from the connection, so it cannot tell a later one's framing.
+        set(CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
         set(CURLOPT_USERAGENT, qUtf8Printable(client.UserAgent));
         set(CURLOPT_HTTPHEADER, m_headers.get());
         // An empty cookie starts the engine. An empty file name would too, but libcurl 7.88 leaks it at a reset.
@@ -124,13 +127,8 @@ private:
 
     bool succeeded() const { return info<long>(CURLINFO_RESPONSE_CODE) / 100 == 2; }
 
-    /// Whether the answer shows where its body ends, so that a body cut short by a closed connection is an error. Over
-    /// HTTP/2 and later, every stream says so.
-    bool isFramed() const
-    {
-        return m_chunked || info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T) >= 0
-               || info<long>(CURLINFO_HTTP_VERSION) >= CURL_HTTP_VERSION_2_0;
-    }
+    /// Whether the answer shows where its body ends, so that a body cut short by a closed connection is an error.
+    bool isFramed() const { return m_chunked || info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T) >= 0; }
 
     void noteFraming(QByteArrayView line)
     {
@@ -195,7 +193,11 @@ THttpClient::THttpClient()
 QByteArray THttpClient::Get(const QString& url)
 {
     QByteArray body;
-    Get(url, [&](QByteArrayView piece) { body.append(piece); });
+    Get(url, [&](QByteArrayView piece) {
+        if (body.size() + piece.size() > textLimit)
+            throw Exception(QString("The server sent more than %1 bytes.").arg(textLimit));
+        body.append(piece);
+    });
     return body;
 }
 

@@ -35,6 +35,10 @@ public:
     /// Raised at least every 50 ms with the bytes received so far, also while the server is silent.
     std::function<void(qint64 received)> OnWork;
 
+    /// The most that a body kept in memory may hold: far more than the short texts that are fetched so.
+    static constexpr qsizetype textLimit = 64 * 1024;
+
+    /// Raises as soon as the body grows past `textLimit`, and ends the connection.
     QByteArray Get(const QString& url);
     /// Hands the body to `write`, piece by piece.
     void Get(const QString& url, const std::function<void(QByteArrayView)>& write);

@@ -3,6 +3,7 @@
 #include "core/settings/BCSettings.h"
 #include "platform/system/Files.h"
 #include "tests/support/CoreTest.h"
+#include "tests/support/EndlessAnswer.h"
 #include "tests/support/WebServer.h"
 
 #include <QProcess>
@@ -127,6 +128,23 @@ TEST_F(Http, ABodyWhoseEndOnlyAClosedConnectionShowsCanBeRefused)
         EXPECT_EQ(http.Get(server.url(path)), "whole") << path;
     EXPECT_THAT([&] { http.Get(server.url("/close")); }, raises("without showing that the transfer was complete"));
     EXPECT_THAT([&] { http.Get(server.url("/cut-chunks")); }, raises("transfer closed"));
+    // A server that claims a later version in its status line gets no trust for it; this one would agree to HTTP/2.
+    for (const char* status : {"HTTP/2 200 OK", "HTTP/2.0 200 OK"}) {
+        const WebServer liar(status + std::string("\r\n\r\npart"));
+        EXPECT_THAT([&] { http.Get(liar.url()); }, raises("without showing that the transfer was complete")) << status;
+    }
+}
+
+TEST_F(Http, ATextKeptInMemoryEndsAtItsLimit)
+{
+    WebServer server;
+    server.serve("/full", std::string(THttpClient::textLimit, 'a'));
+    server.serve("/over", std::string(THttpClient::textLimit + 1, 'a'));
+    const EndlessAnswer endless(server, "/endless");
+    EXPECT_EQ(get(server.url("/full")).size(), THttpClient::textLimit);
+    for (const char* path : {"/over", "/endless"})
+        EXPECT_THAT([&] { get(server.url(path)); }, raises("more than 65536 bytes")) << path;
+    EXPECT_TRUE(waitUntil([&] { return endless.refused(); }));
 }
 
 TEST_F(Http, TheTimeOutIsForSilenceNotForTheWholeDownload)

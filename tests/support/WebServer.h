@@ -11,6 +11,9 @@ public:
     /// A TLS server's certificate is trusted through SSL_CERT_FILE, and is for 127.0.0.1 unless another is named.
     enum Kind { Plain, Tls };
     explicit WebServer(Kind kind = Plain, const QString& certifiedAddress = "127.0.0.1");
+    /// A TLS server that answers every request with these bytes, whatever they say, and then ends the connection
+    /// without closing TLS, as a cut would. It has no handlers.
+    explicit WebServer(const std::string& rawAnswer);
     ~WebServer();
 
     int port() const { return m_port; }
@@ -28,6 +31,8 @@ public:
     void serveUntilClosed(const std::string& path, const std::string& body);
 
 private:
+    WebServer(Kind kind, std::unique_ptr<httplib::Server> server);
+
     Kind m_kind;
     std::mutex m_mutex;
     std::map<std::string, httplib::Server::Handler> m_handlers;

@@ -2,11 +2,13 @@
 #include "controls/edits/UiRichEdit.h"
 #include "core/BCThreadManager.h"
 #include "core/contacts/BCContactManager.h"
+#include "core/network/BCSuffixManager.h"
 #include "core/settings/BCConstants.h"
 #include "core/settings/BCSettings.h"
 #include "platform/system/Files.h"
 #include "platform/system/Process.h"
 #include "platform/system/SystemFacts.h"
+#include "tests/support/EndlessAnswer.h"
 #include "tests/support/HeldAnswer.h"
 #include "tests/support/WebServer.h"
 #include "tests/windows/ProgramTest.h"
@@ -19,6 +21,29 @@
 
 using Failures = ProgramTest;
 using namespace std::chrono_literals;
+
+namespace {
+
+/// How much more memory the process held at its most, while the action ran, than before it, in MiB.
+qint64 memoryGrowthOf(const std::function<void()>& action)
+{
+    const auto kibibytes = [](const QByteArray& field) {
+        QFile status("/proc/self/status");
+        EXPECT_TRUE(status.open(QIODevice::ReadOnly));
+        const QByteArray content = status.readAll();
+        const qsizetype at = content.indexOf(field + ':');
+        EXPECT_GE(at, 0) << field.constData();
+        return content.mid(at + field.size() + 1).trimmed().split(' ').first().toLongLong();
+    };
+    QFile peak("/proc/self/clear_refs");
+    EXPECT_TRUE(peak.open(QIODevice::WriteOnly) && peak.write("5") == 1) << "The peak cannot be reset.";
+    peak.close();
+    const qint64 before = kibibytes("VmRSS");
+    action();
+    return (kibibytes("VmHWM") - before) / 1024;
+}
+
+} // namespace
 
 TEST_F(Failures, ACutGatewayIsReportedAndEndsTheProgram)
 {
@@ -250,6 +275,24 @@ TEST_F(Failures, ClosingTheProgramDropsTheOfferOfARunningCheck)
     Application().Run();
     newest.release();
     TBCThreadManager::getInstance().terminateAll();
+    EXPECT_FALSE(Application().TheForm<TVCNewVersion>().Visible());
+}
+
+TEST_F(Failures, EndlessTextsAtTheUpdateAddressCostNeitherMemoryNorTimeAtTheEnd)
+{
+    WebServer server(WebServer::Tls);
+    const EndlessAnswer version(server, "/version.txt"), suffix(server, "/suffix.txt");
+    setOption("development", "updateurl", server.url());
+    setOption("general", "update", "1");
+    EXPECT_LT(memoryGrowthOf([&] {
+                  start();
+                  EXPECT_TRUE(waitUntil([&] { return version.refused() && suffix.refused(); }));
+              }),
+              64);
+    window().Close();
+    // Not the two seconds that a check lasts at least.
+    EXPECT_TRUE(TBCThreadManager::getInstance().terminateAll(QDeadlineTimer(1500ms)));
+    EXPECT_EQ(TBCSuffixManager::getInstance().getDefaultSuffix(), defaultSuffix());
     EXPECT_FALSE(Application().TheForm<TVCNewVersion>().Visible());
 }
 

@@ -1,4 +1,5 @@
 #include "core/BCThreadManager.h"
+#include "core/network/HttpClient.h"
 #include "platform/system/Files.h"
 #include "tests/support/HeldAnswer.h"
 #include "tests/support/WebServer.h"
@@ -51,6 +52,22 @@ TEST_F(UpdateWindow, TellsAFailedCheckFromNoUpdate)
     server.serve("/version.txt", "3.0.0.0");
     EXPECT_EQ(check(), "tab_found_update");
     EXPECT_EQ(get<TLabel>("lbl_found_newest_version", updates()).Caption(), "3.0.0.0");
+}
+
+TEST_F(UpdateWindow, AVersionTooLongForItsPlaceEndsInAnEllipsisBesideTheButtons)
+{
+    const QString version = "99." + QString(THttpClient::textLimit - 3, u'W');
+    updates().showUpdate(version, version);
+    const auto placeOf = [](const QWidget& widget) { return QRect(widget.mapTo(&updates(), QPoint()), widget.size()); };
+    for (const char* name : {"lbl_found_actual_version", "lbl_found_newest_version"}) {
+        const auto& label = get<TLabel>(name, updates());
+        EXPECT_EQ(label.Caption(), version);
+        EXPECT_TRUE(label.text().startsWith("99.W") && label.text().endsWith(u'…')) << name;
+        EXPECT_LE(label.fontMetrics().horizontalAdvance(label.text()), label.width()) << name;
+        EXPECT_TRUE(updates().rect().contains(placeOf(label))) << name;
+        for (const char* button : {"btn_found_update", "btn_found_cancel"})
+            EXPECT_FALSE(placeOf(label).intersects(placeOf(get<TUiButton>(button, updates())))) << name;
+    }
 }
 
 TEST_F(UpdateWindow, StartsTheDownloadedSetupAndNeverWritesThroughALink)
@@ -144,6 +161,23 @@ TEST_F(UpdateWindow, WarnsOfASetupThatIsUnsafeOrCannotStartAndLeavesNothingBehin
         EXPECT_TRUE(user.done());
         EXPECT_FALSE(QFile::exists(setup));
         EXPECT_THAT(listFolder(getTempDir()), testing::ElementsAre("quillpost"));
+    }
+    EXPECT_FALSE(QFile::exists(marker));
+}
+
+TEST_F(UpdateWindow, ASetupCutShortBehindTheClaimOfALaterHttpIsRefused)
+{
+    forceDirs(getTempDir() + "quillpost");
+    for (const char* status : {"HTTP/2 200 OK", "HTTP/2.0 200 OK"}) {
+        const WebServer liar(status + ("\r\n\r\n" + program));
+        setOption("development", "updateurl", liar.url());
+        user.expectMessage(
+            "Error while downloading the setup:\r\nThe server closed the connection without showing that "
+            "the transfer was complete.");
+        download();
+        EXPECT_TRUE(user.done());
+        EXPECT_THAT(listFolder(getTempDir()), testing::ElementsAre("quillpost"));
+        EXPECT_TRUE(listFolder(getTempDir() + "quillpost").isEmpty());
     }
     EXPECT_FALSE(QFile::exists(marker));
 }

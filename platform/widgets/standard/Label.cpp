@@ -30,6 +30,12 @@ void TLabel::SetWordWrap(bool wrap)
     AdjustSize();
 }
 
+void TLabel::SetEllipsisPosition(TEllipsisPosition position)
+{
+    if (assign(m_ellipsis, position))
+        showText();
+}
+
 void TLabel::updateAlignment()
 {
     constexpr Qt::AlignmentFlag vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
@@ -43,8 +49,23 @@ QString TLabel::ShownText() const
 
 void TLabel::TextChanged()
 {
-    setText(ShownText());
+    showText();
     AdjustSize();
+}
+
+void TLabel::Resize()
+{
+    TControlOn::Resize();
+    if (m_ellipsis != epNone)
+        showText();
+}
+
+void TLabel::showText()
+{
+    const QString text = ShownText();
+    setText(m_ellipsis == epNone || AutoSize()
+                ? text
+                : fontMetrics().elidedText(text, Qt::ElideRight, contentsRect().width()));
 }
 
 bool TLabel::CanAutoSize(QSize& size) const

@@ -10,10 +10,14 @@ Q_NAMESPACE
 enum TTextLayout { tlTop, tlCenter, tlBottom };
 Q_ENUM_NS(TTextLayout)
 
+enum TEllipsisPosition { epNone, epEndEllipsis };
+Q_ENUM_NS(TEllipsisPosition)
+
 } // namespace LabelTypes
 
 /// Shows its caption as it is: never as markup, and with "&" as a plain character. CR, LF and CR LF break the line.
-/// Under `AutoSize`, which is on at first, it is as large as its text.
+/// Under `AutoSize`, which is on at first, it is as large as its text. Without it, a line too long for the label may
+/// end in an ellipsis.
 class TLabel : public TControlOn<QLabel> {
     Q_OBJECT
     PUBLISH_CONTROL
@@ -21,6 +25,7 @@ class TLabel : public TControlOn<QLabel> {
     Q_PROPERTY(TAlignment Alignment READ Alignment WRITE SetAlignment)
     Q_PROPERTY(TTextLayout Layout READ Layout WRITE SetLayout)
     Q_PROPERTY(bool WordWrap READ wordWrap WRITE SetWordWrap)
+    Q_PROPERTY(TEllipsisPosition EllipsisPosition READ EllipsisPosition WRITE SetEllipsisPosition)
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
 
 public:
@@ -31,6 +36,8 @@ public:
     TTextLayout Layout() const { return m_layout; }
     void SetLayout(TTextLayout layout);
     void SetWordWrap(bool wrap);
+    TEllipsisPosition EllipsisPosition() const { return m_ellipsis; }
+    void SetEllipsisPosition(TEllipsisPosition position);
 
     bool IsWindowed() const override { return false; }
     void AdjustSize() override;
@@ -40,14 +47,17 @@ protected:
     virtual QString ShownText() const;
 
     bool CanAutoSize(QSize& size) const override;
-    void Loaded() override { AdjustSize(); }
+    void Loaded() override { TextChanged(); }
     void TextChanged() override;
-    void FontChanged() override { AdjustSize(); }
+    void FontChanged() override { TextChanged(); }
     void BiDiModeChanged() override { updateAlignment(); }
+    void Resize() override;
 
 private:
     void updateAlignment();
+    void showText();
 
     TAlignment m_alignment = taLeftJustify;
     TTextLayout m_layout = tlTop;
+    TEllipsisPosition m_ellipsis = epNone;
 };

@@ -71,6 +71,9 @@ TEST(Files, MissingIsNoErrorButUnreadableAndUnwritableAre)
 TEST(Files, AMoveCrossesFileSystemsButReplacesNothing)
 {
     const QTemporaryDir elsewhere("/dev/shm/quillpost-XXXXXX");
+    if (!elsewhere.isValid())
+        GTEST_SKIP() << "No folder for the other file system could be made in /dev/shm: "
+                     << qPrintable(elsewhere.errorString());
     for (const QString& from : {Sandbox::path("from"), elsewhere.filePath("from")}) {
         const QString to = Sandbox::path("to");
         writeFile(from, "moved");

@@ -88,6 +88,14 @@ TEST(Control, AutoSizeAndConstraintsDecideTheSize)
     label.SetCaption("<b>a & b</b>");
     EXPECT_EQ(label.BoundsRect().Right, 100);
     EXPECT_NEAR(label.Width(), label.fontMetrics().horizontalAdvance("<b>a & b</b>"), 1);
+
+    // Without it, a line ends in an ellipsis where the label is too narrow at the time.
+    label.SetAutoSize(false);
+    label.SetEllipsisPosition(epEndEllipsis);
+    label.SetWidth(label.Width() / 2);
+    EXPECT_TRUE(label.text().startsWith("<b") && label.text().endsWith(u'…'));
+    label.SetWidth(label.Width() * 4);
+    EXPECT_EQ(label.text(), "<b>a & b</b>");
 }
 
 TEST(Control, FollowsItsParentUntilItHasAValueOfItsOwn)
