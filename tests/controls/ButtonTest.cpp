@@ -48,6 +48,18 @@ TEST_F(Buttons, EscapeBeforeTheSpaceBarIsReleasedLeavesTheCheckBoxAlone)
     EXPECT_EQ(box.State(), cbUnchecked);
 }
 
+TEST_F(Buttons, AThemedCheckBoxWithoutCaptionShowsNoFocus)
+{
+    // As the settings window has them.
+    auto& box = show<TUiCheckBox>(R"(<TUiEdit/><TUiCheckBox name="it" Top="30" Width="19" Height="15"
+        HotTrack="True"/>)");
+    ASSERT_TRUE(box.UseThemes());
+    const QImage unfocused = box.grab().toImage();
+    box.SetFocus();
+    ASSERT_TRUE(waitUntil([&] { return box.hasFocus(); }));
+    EXPECT_EQ(box.grab().toImage(), unfocused);
+}
+
 TEST_F(Buttons, ACheckBoxFitsItsGlyphAndCaption)
 {
     auto& box = show<TUiCheckBox>(R"(<TUiCheckBox name="it" Left="100" Width="80" Height="40"/>
