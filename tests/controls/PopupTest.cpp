@@ -36,6 +36,30 @@ TEST_F(Popups, CalculatorWorksLeftToRight)
     }
 }
 
+TEST_F(Popups, APressedClassicKeyMovesItsCaptionTwoPixelsRightAndDown)
+{
+    auto& calculator = show<TUiCalculator>(R"(<TUiCalculator name="it" ThemeAware="False"/>)");
+    const QRect key = calculator.AreaRect(8).toQRect();
+    // Where the dark pixels of the caption lie within the key's border.
+    const auto caption = [&] {
+        const QImage image = calculator.grab(key.adjusted(3, 3, -3, -3)).toImage();
+        QRect found;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y).lightness() < 80)
+                    found |= QRect(x, y, 1, 1);
+            }
+        }
+        return found;
+    };
+    const QRect up = caption();
+    ASSERT_FALSE(up.isEmpty());
+    QTest::mousePress(&calculator, Qt::LeftButton, {}, key.center());
+    EXPECT_EQ(caption(), up.translated(2, 2));
+    QTest::mouseRelease(&calculator, Qt::LeftButton, {}, key.center());
+    EXPECT_EQ(caption(), up);
+}
+
 TEST(Calculation, ShowsWhatIsTypedAndStopsAtAnError)
 {
     const auto calculated = [](const char* keys) {
