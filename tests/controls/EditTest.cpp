@@ -247,7 +247,11 @@ TEST_F(Edits, NumericEditKeepsTheFocusWhileItsValueIsRefused)
 
 TEST_F(Edits, AnEmptyNumericEditShowsItsLowestValueOrItsBlankOne)
 {
-    auto& edit = show<TUiNumericEdit>(R"(<TUiNumericEdit name="it" Min="0.5" Max="9" BlankValue="-1"/>)");
+    auto& edit = show<TUiNumericEdit>(R"(<TUiNumericEdit name="it" Min="0.5" Max="9" BlankValue="-1"
+        IntegersOnly="False"/>)");
+    edit.SetText("");
+    edit.SetIntegersOnly(true);
+    EXPECT_EQ(edit.Text(), "1") << "taking whole numbers only reads the value";
     edit.SetText("");
     EXPECT_EQ(edit.Value(), 1);
     EXPECT_EQ(edit.Text(), "1");
