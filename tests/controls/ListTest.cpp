@@ -194,21 +194,27 @@ TEST_F(Lists, LeavingABoxWithATextThatIsNoItemSaysSo)
     EXPECT_EQ(events, QStringList{"not in list"});
 }
 
-TEST_F(Lists, BackspaceShortensTheSearchOrElseLeavesTheSelectionAlone)
+TEST_F(Lists, BackspaceShortensTheSearchOrElseSearchesForNothing)
 {
-    auto& list = show<TUiListBox>(R"(<TUiListBox name="it"/>)");
+    auto& list = show<TUiListBox>(R"(<TUiListBox name="it" BeepOnInvalidKey="False"/>)");
     list.SetItems({"Anna", "Bert", "Bob"});
     list.SetItemIndex(2);
     record(list, &TUiListBox::OnKeyPress, "press");
+    record(list, &TUiListBox::OnMatch, "match");
     pressKey(Qt::Key_Backspace);
-    EXPECT_EQ(list.ItemIndex(), 2);
-    EXPECT_EQ(events, QStringList{"press"});
+    EXPECT_EQ(list.ItemIndex(), 0) << "every item begins with nothing";
+    EXPECT_EQ(events, (QStringList{"press", "match"}));
 
-    list.SetItemIndex(0);
     typeText("bo");
     EXPECT_EQ(list.ItemIndex(), 2);
     pressKey(Qt::Key_Backspace);
     EXPECT_EQ(list.ItemIndex(), 1);
+
+    list.SetItems({});
+    events.clear();
+    pressKey(Qt::Key_Escape);
+    pressKey(Qt::Key_Backspace);
+    EXPECT_TRUE(events.isEmpty()) << "an empty list has nothing to find";
 }
 
 TEST_F(Lists, ErasingTheWholeSearchSelectsTheFirstItem)
