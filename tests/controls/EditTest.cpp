@@ -30,6 +30,25 @@ TEST_F(Edits, ColourFollowsFocusReadOnlyAndEnabled)
     EXPECT_EQ(pixel(edit, 50, 10), Qt::green);
 }
 
+TEST_F(Edits, AFocusColourEqualToTheColourFollowsIt)
+{
+    show<TUiEdit>(R"(<TUiEdit name="it"/><TUiEdit name="own" Top="30" FocusColor="clYellow"/>
+        <TUiMemo name="memo" Top="60" Height="40"/>)");
+    const struct {
+        const char* name;
+        TColor focusColor;
+    } cases[] = {{"it", clLime}, {"own", clYellow}, {"memo", clLime}};
+    for (const auto& c : cases) {
+        auto& control = *TControl::of(&FindComponent<QWidget>(form, c.name));
+        control.SetColor(clLime);
+        // The colours of the states are not the control's own.
+        control.SetEnabled(false);
+        control.SetEnabled(true);
+        EXPECT_EQ(control.Widget().property("FocusColor").value<TColor>(), c.focusColor) << c.name;
+        EXPECT_EQ(control.Color(), clLime) << c.name;
+    }
+}
+
 TEST_F(Edits, FrameControllerReachesItsClientsUntilItIsGone)
 {
     auto& edit = show<TUiEdit>(R"(<TUiEdit name="it" FrameController="frames"/>
