@@ -357,8 +357,10 @@ TEST_F(Buttons, AMenuButtonNearTheRightEdgeOfTheScreenEndsItsMenuWhereItEnds)
         <TPopupMenu name="menu"><TMenuItem Caption="Outbox"/><TMenuItem Caption="A gateway with a long name"/>
         </TPopupMenu>)");
     button.SetDropDownMenu(&FindComponent<TPopupMenu>(form, "menu"));
-    QRect opened;
+    // Where the button is as the menu drops, and where the menu opens.
+    QRect own, opened;
     QObject::connect(&button, &TUiMenuButton::OnDropDown, &button, [&](TPopupMenu* menu) {
+        own = QRect(button.mapToGlobal(QPoint()), button.size());
         QTimer::singleShot(0, menu, [&, menu] {
             EXPECT_TRUE(waitUntil([&] { return menu->isVisible(); }));
             opened = menu->geometry();
@@ -372,7 +374,7 @@ TEST_F(Buttons, AMenuButtonNearTheRightEdgeOfTheScreenEndsItsMenuWhereItEnds)
         ASSERT_TRUE(
             waitUntil([&] { return button.mapToGlobal(QPoint(button.width() - 1, 0)).x() == screenRight - room; }));
         QTest::keyClick(&button, Qt::Key_F4);
-        const QRect own(button.mapToGlobal(QPoint()), button.size());
+        ASSERT_EQ(own.right(), screenRight - room);
         if (room < opened.width())
             EXPECT_EQ(opened.right(), own.right()) << "the menu ends where the button ends";
         else
