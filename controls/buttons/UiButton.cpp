@@ -171,9 +171,12 @@ void TUiButton::KeyUp(int& key, Qt::KeyboardModifiers modifiers)
     TUiCustomButton::KeyUp(key, modifiers);
 }
 
+// A menu that opens takes the keyboard but leaves the window its focus: the button stays pressed under its menu.
 void TUiButton::focusOutEvent(QFocusEvent* event)
 {
     TUiCustomButton::focusOutEvent(event);
+    if (event->reason() == Qt::PopupFocusReason)
+        return;
     m_keyToggle = false;
     SetShowDown(false);
 }
@@ -221,7 +224,7 @@ TRect TUiButton::drawFace(TCanvas& canvas) const
         else if (MouseOver())
             state = TThemeState::Hot;
         DrawThemed(canvas, TThemePart::PushButton, ClientRect(), state);
-        return ClientRect().inflated(-2);
+        return ClientRect();
     }
 
     TButtonLook look{Color(),

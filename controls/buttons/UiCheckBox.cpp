@@ -94,9 +94,7 @@ void TUiCustomCheckBox::DrawGlyphImage(TCanvas& canvas, const TRect& rect) const
     if (UseThemes()) {
         constexpr TThemeState states[] = {TThemeState::Normal, TThemeState::Pressed, TThemeState::Hot,
                                           TThemeState::Disabled};
-        // Without a caption there is no focus ring, so the box itself shows where the keyboard is.
-        const bool marksFocus = Focused() && Caption().isEmpty() && look == TCheckDrawState::Normal;
-        DrawThemedCheckBox(canvas, rect, checks[m_state], marksFocus ? TThemeState::Defaulted : states[int(look)]);
+        DrawThemedCheckBox(canvas, rect, checks[m_state], states[int(look)]);
     } else if (HotTrack()) {
         DrawCheckGlyph(canvas, rect,
                        {checks[m_state], look, Focused(), HotTrackStyle(), FrameColor(), HighlightColor(), FillColor(),

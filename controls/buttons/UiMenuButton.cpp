@@ -22,13 +22,11 @@ void TUiMenuButton::SetShowArrow(bool on)
         update();
 }
 
+// A menu that would pass the right edge of the work area ends where the button ends. Its own width counts, not an
+// estimate from its captions, so that the two edges meet.
 QPoint TUiMenuButton::menuPosition() const
 {
-    int menuWidth = 0;
-    for (const TMenuItem* item : m_dropDownMenu->Items())
-        menuWidth = std::max(menuWidth, m_dropDownMenu->fontMetrics().horizontalAdvance(item->text()));
-    menuWidth += 56;
-
+    const int menuWidth = m_dropDownMenu->sizeHint().width();
     QPoint position = mapToGlobal(QPoint(UseRightToLeftAlignment() ? Width() : 0, Height()));
     const QScreen* monitor = MonitorAtPoint(position);
     if ((monitor ? WorkAreaOfMonitor(*monitor).Right : MonitorWorkAreaWidth(*this)) < position.x() + menuWidth)

@@ -30,7 +30,7 @@ void TUiNumericEdit::SetMin(long double min)
 
 void TUiNumericEdit::SetIntegersOnly(bool on)
 {
-    if (assign(m_integersOnly, on) && on && !Text().isEmpty())
+    if (assign(m_integersOnly, on) && on)
         SetValue(std::rint(Value()));
 }
 

@@ -51,6 +51,54 @@ TUiBalloonHints::~TUiBalloonHints()
         installWindowClass(m_previousClass);
 }
 
+template <typename Value, typename Writer>
+void TUiBalloonHints::store(Value& field, const Value& value, Writer writer)
+{
+    field = value;
+    if (m_window)
+        (m_window.data()->*writer)(value);
+}
+
+void TUiBalloonHints::SetAlignment(TAlignment alignment)
+{
+    store(m_alignment, alignment, &TUiCustomHintWindow::SetAlignment);
+}
+
+void TUiBalloonHints::SetCaptionWidth(int width)
+{
+    store(m_captionWidth, width, &TUiCustomHintWindow::SetCaptionWidth);
+}
+
+void TUiBalloonHints::SetCenterThreshold(int threshold)
+{
+    store(m_centerThreshold, threshold, &TUiCustomHintWindow::SetCenterThreshold);
+}
+
+void TUiBalloonHints::SetColor(TColor color)
+{
+    store(m_color, color, &TUiCustomHintWindow::SetColor);
+}
+
+void TUiBalloonHints::SetCorner(TUiHintCorner corner)
+{
+    store(m_corner, corner, &TUiCustomHintWindow::SetCorner);
+}
+
+void TUiBalloonHints::SetFont(const TFont& font)
+{
+    store(m_font, font, &TUiCustomHintWindow::SetFont);
+}
+
+void TUiBalloonHints::SetFrameColor(TColor color)
+{
+    store(m_frameColor, color, &TUiCustomHintWindow::SetFrameColor);
+}
+
+void TUiBalloonHints::SetShowBalloon(bool on)
+{
+    store(m_showBalloon, on, &TUiCustomHintWindow::SetShowBalloon);
+}
+
 int TUiBalloonHints::HintPause() const
 {
     return Designing() ? m_designedPause : Application().Hints().HintPause;

@@ -4,6 +4,8 @@
 #include "platform/widgets/graphics/Bitmap.h"
 #include "platform/widgets/hints/Hints.h"
 
+#include <QPointer>
+
 #include <array>
 
 /// Pictures that take the place of the drawn balloon; a missing one is mirrored from another.
@@ -46,6 +48,8 @@ private:
     TColor m_transparentColor = clOlive;
 };
 
+class TUiCustomHintWindow;
+
 /// While it exists, the application's hints appear in a `TUiCustomHintWindow`. That takes over these settings if the
 /// component stands on a form that the application owns.
 class TUiBalloonHints : public TComponent {
@@ -66,24 +70,25 @@ public:
     explicit TUiBalloonHints(QObject* owner = nullptr);
     ~TUiBalloonHints() override;
 
+    // Each writer gives its value to the bound window as well.
     TAlignment Alignment() const { return m_alignment; }
-    void SetAlignment(TAlignment alignment) { m_alignment = alignment; }
+    void SetAlignment(TAlignment alignment);
     TUiBalloonBitmaps* Bitmaps() const { return m_bitmaps; }
     int CaptionWidth() const { return m_captionWidth; }
-    void SetCaptionWidth(int width) { m_captionWidth = width; }
+    void SetCaptionWidth(int width);
     /// A control no larger than this is pointed at in its centre.
     int CenterThreshold() const { return m_centerThreshold; }
-    void SetCenterThreshold(int threshold) { m_centerThreshold = threshold; }
+    void SetCenterThreshold(int threshold);
     TColor Color() const { return m_color; }
-    void SetColor(TColor color) { m_color = color; }
+    void SetColor(TColor color);
     TUiHintCorner Corner() const { return m_corner; }
-    void SetCorner(TUiHintCorner corner) { m_corner = corner; }
+    void SetCorner(TUiHintCorner corner);
     TFont Font() const { return m_font; }
-    void SetFont(const TFont& font) { m_font = font; }
+    void SetFont(const TFont& font);
     TColor FrameColor() const { return m_frameColor; }
-    void SetFrameColor(TColor color) { m_frameColor = color; }
+    void SetFrameColor(TColor color);
     bool ShowBalloon() const { return m_showBalloon; }
-    void SetShowBalloon(bool on) { m_showBalloon = on; }
+    void SetShowBalloon(bool on);
 
     /// The application's own, which stay as they are set when the component has gone.
     int HintPause() const;
@@ -100,6 +105,14 @@ Q_SIGNALS:
     void OnShowHint(QString& hint, bool& canShow, THintInfo& info);
 
 private:
+    friend class TUiCustomHintWindow;
+
+    /// Stores the value, and gives it to the bound window through the window's writer.
+    template <typename Value, typename Writer>
+    void store(Value& field, const Value& value, Writer writer);
+
+    /// Set by the window when it binds to the component.
+    QPointer<TUiCustomHintWindow> m_window;
     TAlignment m_alignment = taLeftJustify;
     TUiBalloonBitmaps* m_bitmaps = new TUiBalloonBitmaps(this);
     int m_captionWidth = 100;

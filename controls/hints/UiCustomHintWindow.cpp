@@ -39,6 +39,7 @@ TUiCustomHintWindow::~TUiCustomHintWindow()
 void TUiCustomHintWindow::BindToComponent(TUiBalloonHints& component)
 {
     m_component = &component;
+    component.m_window = this;
     m_alignment = component.Alignment();
     m_captionWidth = component.CaptionWidth();
     m_centerThreshold = component.CenterThreshold();

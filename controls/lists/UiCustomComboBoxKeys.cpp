@@ -3,7 +3,9 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScopedValueRollback>
 
 namespace {
@@ -22,7 +24,7 @@ void TUiCustomComboBox::KeyDown(int& key, Qt::KeyboardModifiers modifiers)
         m_search.text = Text();
     else if (key == Qt::Key_Escape || isNavigationKey(key))
         m_search.text.clear();
-    const bool erasesPart = key == Qt::Key_Delete && lineEdit() && lineEdit()->selectionLength() < Text().size();
+    const bool erasesPart = key == Qt::Key_Delete && selectsPartOfText();
     const bool locksField = !isEnterKey(key) && (changesItem || key == Qt::Key_F4);
     const bool locked = m_readOnly && (!HasEditField() || locksField);
     if (locked || (m_autoComplete && !m_allowEdit && erasesPart))
@@ -90,8 +92,29 @@ bool TUiCustomComboBox::eventFilter(QObject* watched, QEvent* event)
             keyPressEvent(key);
         return character == U'\b' || character >= U' ';
     }
-    // The field's own menu could cut and paste.
-    return watched == lineEdit() && event->type() == QEvent::ContextMenu && !m_allowEdit;
+    if (watched != lineEdit() || event->type() != QEvent::ContextMenu || m_allowEdit)
+        return false;
+    showFieldMenu(*static_cast<QContextMenuEvent*>(event));
+    return true;
+}
+
+bool TUiCustomComboBox::selectsPartOfText() const
+{
+    return lineEdit() && lineEdit()->selectionLength() < Text().size();
+}
+
+// Without editing, the field's own menu neither cuts nor pastes, and deletes only the whole text, as the keys do.
+void TUiCustomComboBox::showFieldMenu(const QContextMenuEvent& event)
+{
+    const std::unique_ptr<QMenu> menu(lineEdit()->createStandardContextMenu());
+    // Qt names the items only by their texts, which are followed by the shortcut.
+    for (QAction* action : menu->actions()) {
+        const QString name = action->text().section('\t', 0, 0);
+        if (name == QLineEdit::tr("Cu&t") || name == QLineEdit::tr("&Paste")
+            || (name == QLineEdit::tr("Delete") && selectsPartOfText()))
+            action->setEnabled(false);
+    }
+    menu->exec(event.globalPos());
 }
 
 void TUiCustomComboBox::searchList(char32_t& character)

@@ -30,7 +30,7 @@ void TUiCustomListBox::KeyPress(char32_t& character)
         SetItemIndex(-1);
     } else if (typed == U'\b' && m_search.text.isEmpty()) {
         InvalidKeyPressed();
-        TUiFramedView::KeyPress(typed);
+        search({}, typed);
     } else if (typed == U'\r') {
         TUiFramedView::KeyPress(typed);
     } else if (typed == U'\b' && !withoutLastCharacter(m_search.text).isEmpty()) {

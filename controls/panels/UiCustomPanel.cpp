@@ -337,9 +337,10 @@ std::pair<TColor, int> TUiCustomPanel::GetFlatColors() const
     return {m_flatColor, m_flatColorAdjustment};
 }
 
+// Only a panel that fills its client area lets the parent show through in its place.
 void TUiCustomPanel::EraseBackground(TCanvas& canvas)
 {
-    if (!m_transparent)
+    if (!m_transparent || !m_fillClientArea)
         TCustomControl::EraseBackground(canvas);
 }
 

@@ -212,7 +212,7 @@ void TUiCalculator::DrawKey(TCanvas& canvas, TRect rect, int area) const
         else
             rect = down ? DrawButtonEdge(canvas, rect, true) : DrawStyledBorder(canvas, rect, flat ? fsFlat : fsRaised);
         canvas.FillRect(rect, face);
-        rect = ShrinkSides(rect, down ? 2 : 0, sdLeft | sdTop);
+        rect = rect.moved(2 * down, 2 * down);
     }
 
     canvas.Font.Color = text;

@@ -48,6 +48,18 @@ TEST_F(Buttons, EscapeBeforeTheSpaceBarIsReleasedLeavesTheCheckBoxAlone)
     EXPECT_EQ(box.State(), cbUnchecked);
 }
 
+TEST_F(Buttons, AThemedCheckBoxWithoutCaptionShowsNoFocus)
+{
+    // As the settings window has them.
+    auto& box = show<TUiCheckBox>(R"(<TUiEdit/><TUiCheckBox name="it" Top="30" Width="19" Height="15"
+        HotTrack="True"/>)");
+    ASSERT_TRUE(box.UseThemes());
+    const QImage unfocused = box.grab().toImage();
+    box.SetFocus();
+    ASSERT_TRUE(waitUntil([&] { return box.hasFocus(); }));
+    EXPECT_EQ(box.grab().toImage(), unfocused);
+}
+
 TEST_F(Buttons, ACheckBoxFitsItsGlyphAndCaption)
 {
     auto& box = show<TUiCheckBox>(R"(<TUiCheckBox name="it" Left="100" Width="80" Height="40"/>
@@ -145,14 +157,24 @@ TEST_F(Buttons, OneOfAGroupIsDown)
 
 TEST_F(Buttons, OnlyAGroupShowsItsLatchedButtonChequered)
 {
-    auto& button =
-        show<TUiButton>(R"(<TUiButton name="it" Caption="" ThemeAware="False" GroupIndex="1" Down="True"/>)");
+    show<TUiButton>(R"(<TUiButton name="it" Caption="" ThemeAware="False" GroupIndex="1" Down="True"/>
+                       <TUiButton name="themed" Caption="" Top="40" GroupIndex="2" Down="True"/>)");
     const QColor silver = toQColor(clSilver);
-    EXPECT_EQ(pixel(button, 10, 10), silver);
-    EXPECT_NE(pixel(button, 10, 11), silver);
-    button.SetGroupIndex(0);
-    ASSERT_TRUE(button.Down());
-    EXPECT_NE(pixel(button, 10, 10), silver);
+    // The classic border stays round the pattern; the themed face is covered to its edges.
+    const struct {
+        const char* name;
+        bool toTheEdge;
+    } cases[] = {{"it", false}, {"themed", true}};
+    for (const auto& c : cases) {
+        auto& button = FindComponent<TUiButton>(form, c.name);
+        EXPECT_EQ(pixel(button, 10, 10), silver) << c.name;
+        EXPECT_NE(pixel(button, 10, 11), silver) << c.name;
+        EXPECT_EQ(pixel(button, 0, 0) == silver, c.toTheEdge) << c.name;
+        EXPECT_EQ(pixel(button, button.width() - 1, button.height() - 1) == silver, c.toTheEdge) << c.name;
+        button.SetGroupIndex(0);
+        ASSERT_TRUE(button.Down());
+        EXPECT_NE(pixel(button, 10, 10), silver) << c.name;
+    }
 }
 
 TEST_F(Buttons, ADisabledButtonHandsTheFocusToItsForm)
@@ -293,4 +315,70 @@ TEST_F(Buttons, KindsAnswerEnterAndEscape)
         pressKey(Qt::Key_Escape, held);
     }
     EXPECT_EQ(events.size(), 2) << "not with a modifier held";
+}
+
+TEST_F(Buttons, AMenuButtonLooksPressedWhileItsMenuIsOpen)
+{
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "The off-screen platform gives no focus back when a menu closes.";
+    show<TUiMenuButton>(R"(<TUiMenuButton name="it" Caption="Add" HotTrack="True"/>
+        <TUiMenuButton name="classic" Caption="Add" Top="30" ThemeAware="False"/>
+        <TUiMenuButton name="themed" Caption="Add" Top="60"/>
+        <TPopupMenu name="menu"><TMenuItem Caption="Outbox"/></TPopupMenu>)");
+    auto& menu = FindComponent<TPopupMenu>(form, "menu");
+    for (const char* name : {"it", "classic", "themed"}) {
+        auto& button = FindComponent<TUiMenuButton>(form, name);
+        button.SetFocus();
+        ASSERT_TRUE(waitUntil([&] { return button.hasFocus(); })) << name;
+        const QImage up = button.grab().toImage();
+        QTest::mousePress(&button, Qt::LeftButton, {}, {30, 12});
+        const QImage pressed = button.grab().toImage();
+        QTest::mouseRelease(&button, Qt::LeftButton, {}, {30, 12});
+
+        QImage open;
+        button.SetDropDownMenu(&menu);
+        const auto opened = QObject::connect(&button, &TUiMenuButton::OnDropDown, &menu, [&] {
+            QTimer::singleShot(0, &menu, [&] {
+                EXPECT_TRUE(waitUntil([&] { return menu.isVisible(); }));
+                open = button.grab().toImage();
+                menu.close();
+            });
+        });
+        QTest::mouseClick(&button, Qt::LeftButton, {}, {30, 12});
+        QObject::disconnect(opened);
+        EXPECT_NE(open, up) << name;
+        EXPECT_EQ(open, pressed) << name;
+    }
+}
+
+TEST_F(Buttons, AMenuButtonNearTheRightEdgeOfTheScreenEndsItsMenuWhereItEnds)
+{
+    auto& button = show<TUiMenuButton>(R"(<TUiMenuButton name="it" Caption="Add"/>
+        <TPopupMenu name="menu"><TMenuItem Caption="Outbox"/><TMenuItem Caption="A gateway with a long name"/>
+        </TPopupMenu>)");
+    button.SetDropDownMenu(&FindComponent<TPopupMenu>(form, "menu"));
+    // Where the button is as the menu drops, and where the menu opens.
+    QRect own, opened;
+    QObject::connect(&button, &TUiMenuButton::OnDropDown, &button, [&](TPopupMenu* menu) {
+        own = QRect(button.mapToGlobal(QPoint()), button.size());
+        QTimer::singleShot(0, menu, [&, menu] {
+            EXPECT_TRUE(waitUntil([&] { return menu->isVisible(); }));
+            opened = menu->geometry();
+            menu->close();
+        });
+    });
+    const int screenRight = button.screen()->availableGeometry().right();
+    for (const int room : {10, 400}) {
+        const QPoint from = button.mapToGlobal(QPoint(button.width() - 1, 0));
+        form.move(form.pos() + QPoint(screenRight - room - from.x(), 0));
+        ASSERT_TRUE(
+            waitUntil([&] { return button.mapToGlobal(QPoint(button.width() - 1, 0)).x() == screenRight - room; }));
+        QTest::keyClick(&button, Qt::Key_F4);
+        ASSERT_EQ(own.right(), screenRight - room);
+        if (room < opened.width())
+            EXPECT_EQ(opened.right(), own.right()) << "the menu ends where the button ends";
+        else
+            EXPECT_EQ(opened.left(), own.left()) << "the menu begins where the button begins";
+        EXPECT_EQ(opened.top(), own.bottom() + 1);
+    }
 }

@@ -397,6 +397,32 @@ TEST_F(MenuController, OnlyItemsOutsideAMenuBarGetRoomForTheIconBar)
     }
 }
 
+TEST(MenuControllers, HideTheAcceleratorsWhenTheDesktopMaskSaysSo)
+{
+    const struct {
+        int major;
+        QByteArray mask;
+        bool hidden;
+    } cases[] = {
+        {5, QByteArray("\x00\x3E\x07\x80", 4), true},
+        {5, QByteArray("\xDF\x3E\x07\x80", 4), true},
+        {5, QByteArray("\x20\x3E\x07\x80", 4), false},
+        {5, QByteArray("\xFF\x3E\x07\x80", 4), false},
+        {5, QByteArray(8, '\0'), false},
+        {5, QByteArray(3, '\0'), false},
+        {5, {}, false},
+        {6, QByteArray(8, '\0'), true},
+        {6, QByteArray("\x20\0\0\0\0\0\0\0", 8), false},
+        {6, QByteArray(4, '\0'), false},
+    };
+    for (const auto& c : cases) {
+        systemFacts().majorVersion = c.major;
+        systemFacts().minorVersion = c.major == 5 ? 1 : 0;
+        systemFacts().registry[R"(\Control Panel\Desktop\UserPreferencesMask)"] = c.mask;
+        EXPECT_EQ(TUiMenuController::AcceleratorsHidden(), c.hidden) << c.major << " " << c.mask.toHex().toStdString();
+    }
+}
+
 TEST(Services, StripAcceleratorsKeepsOneOfTwoAmpersands)
 {
     const std::pair<const char*, const char*> cases[] = {{"&Open", "Open"}, {"Save && quit", "Save & quit"},

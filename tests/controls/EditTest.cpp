@@ -30,6 +30,25 @@ TEST_F(Edits, ColourFollowsFocusReadOnlyAndEnabled)
     EXPECT_EQ(pixel(edit, 50, 10), Qt::green);
 }
 
+TEST_F(Edits, AFocusColourEqualToTheColourFollowsIt)
+{
+    show<TUiEdit>(R"(<TUiEdit name="it"/><TUiEdit name="own" Top="30" FocusColor="clYellow"/>
+        <TUiMemo name="memo" Top="60" Height="40"/>)");
+    const struct {
+        const char* name;
+        TColor focusColor;
+    } cases[] = {{"it", clLime}, {"own", clYellow}, {"memo", clLime}};
+    for (const auto& c : cases) {
+        auto& control = *TControl::of(&FindComponent<QWidget>(form, c.name));
+        control.SetColor(clLime);
+        // The colours of the states are not the control's own.
+        control.SetEnabled(false);
+        control.SetEnabled(true);
+        EXPECT_EQ(control.Widget().property("FocusColor").value<TColor>(), c.focusColor) << c.name;
+        EXPECT_EQ(control.Color(), clLime) << c.name;
+    }
+}
+
 TEST_F(Edits, FrameControllerReachesItsClientsUntilItIsGone)
 {
     auto& edit = show<TUiEdit>(R"(<TUiEdit name="it" FrameController="frames"/>
@@ -247,7 +266,11 @@ TEST_F(Edits, NumericEditKeepsTheFocusWhileItsValueIsRefused)
 
 TEST_F(Edits, AnEmptyNumericEditShowsItsLowestValueOrItsBlankOne)
 {
-    auto& edit = show<TUiNumericEdit>(R"(<TUiNumericEdit name="it" Min="0.5" Max="9" BlankValue="-1"/>)");
+    auto& edit = show<TUiNumericEdit>(R"(<TUiNumericEdit name="it" Min="0.5" Max="9" BlankValue="-1"
+        IntegersOnly="False"/>)");
+    edit.SetText("");
+    edit.SetIntegersOnly(true);
+    EXPECT_EQ(edit.Text(), "1") << "taking whole numbers only reads the value";
     edit.SetText("");
     EXPECT_EQ(edit.Value(), 1);
     EXPECT_EQ(edit.Text(), "1");

@@ -163,29 +163,47 @@ TEST(Colors, SchemesColourOnlyTheOfficeStyleWhileThemesAreOn)
     });
     XPColorScheme = 1;
     const TColor tinted = MixColors(clHighlight, clWindow, 77);
+    const TColor light = RGB(255, 255, 237), dark = RGB(184, 199, 146);
+    const TSchemeColors olive{RGB(255, 238, 194), RGB(255, 217, 160), RGB(63, 93, 56)};
+    const TSchemeColors system{LightenColor(tinted, 20), tinted, clHighlight};
+    const TSchemeColors systemGradient{DarkenColor(clBtnFace, 20), clWindow, DarkenColor(clBtnFace, 40)};
+    const TGradientColors systemBar{clWindow, DarkenColor(clBtnFace, 10)};
     const struct {
         TUiGradientColorStyle style;
         bool themes;
         bool fullColor;
-        TColor selectionStart, selectionStop, selectionFrame, barStart, frame;
+        TSchemeColors selection;
+        TGradientColors bar;
+        TColor frame;
+        TSchemeColors gradient;
     } cases[] = {
-        {gcsMSOffice, true, true, RGB(255, 238, 194), RGB(255, 217, 160), RGB(63, 93, 56), RGB(255, 255, 237),
-         RGB(127, 161, 119)},
-        {gcsMSOffice, true, false, RGB(255, 217, 160), RGB(255, 217, 160), RGB(63, 93, 56), RGB(255, 255, 237),
-         RGB(127, 161, 119)},
-        {gcsMSOffice, false, true, LightenColor(tinted, 20), tinted, clHighlight, clWindow,
-         LightenColor(clBtnShadow, 30)},
-        {gcsSystem, true, true, LightenColor(tinted, 20), tinted, clHighlight, clWindow, LightenColor(clBtnShadow, 30)},
+        {gcsMSOffice, true, true, olive, {light, dark}, RGB(127, 161, 119), {dark, light, dark}},
+        {gcsMSOffice,
+         true,
+         false,
+         {olive.Stop, olive.Stop, olive.Frame},
+         {light, dark},
+         RGB(127, 161, 119),
+         {dark, light, dark}},
+        {gcsMSOffice, false, true, system, systemBar, LightenColor(clBtnShadow, 30), systemGradient},
+        {gcsSystem, true, true, system, systemBar, LightenColor(clBtnShadow, 30), systemGradient},
     };
     for (const auto& c : cases) {
         SetThemesEnabled(c.themes);
         FullColorDisplay = c.fullColor;
+        const std::string where =
+            QString("%1, themes %2, full colour %3").arg(c.style).arg(c.themes).arg(c.fullColor).toStdString();
         const TSchemeColors selection = SchemeSelectionColors(c.style);
-        EXPECT_EQ(selection.Start, c.selectionStart) << c.style << c.themes << c.fullColor;
-        EXPECT_EQ(selection.Stop, c.selectionStop) << c.style << c.themes << c.fullColor;
-        EXPECT_EQ(selection.Frame, c.selectionFrame) << c.style << c.themes << c.fullColor;
-        EXPECT_EQ(SchemeBarColors(c.style).Start, c.barStart) << c.style << c.themes;
-        EXPECT_EQ(SchemeFrameColor(c.style), c.frame) << c.style << c.themes;
+        EXPECT_EQ(selection.Start, c.selection.Start) << where;
+        EXPECT_EQ(selection.Stop, c.selection.Stop) << where;
+        EXPECT_EQ(selection.Frame, c.selection.Frame) << where;
+        EXPECT_EQ(SchemeBarColors(c.style).Start, c.bar.Start) << where;
+        EXPECT_EQ(SchemeBarColors(c.style).Stop, c.bar.Stop) << where;
+        EXPECT_EQ(SchemeFrameColor(c.style), c.frame) << where;
+        const TSchemeColors gradient = SchemeGradientColors(c.style);
+        EXPECT_EQ(gradient.Start, c.gradient.Start) << where;
+        EXPECT_EQ(gradient.Stop, c.gradient.Stop) << where;
+        EXPECT_EQ(gradient.Frame, c.gradient.Frame) << where;
     }
 }
 

@@ -91,6 +91,34 @@ TEST_F(HintWindows, ACaptionSizesTheWindowThroughTheHandlersOfTheWindowAndOfItsC
                                   "component size Wide hint"}));
 }
 
+TEST_F(HintWindows, TheBoundWindowTakesEachChangeOfItsComponentAtOnce)
+{
+    ReadLayout(form, R"(<TForm><TUiBalloonHints name="balloons"/></TForm>)");
+    auto& balloons = FindComponent<TUiBalloonHints>(form, "balloons");
+    auto window = std::make_unique<TUiCustomHintWindow>();
+    window->BindToComponent(balloons);
+    balloons.SetAlignment(taCenter);
+    balloons.SetCaptionWidth(140);
+    balloons.SetCenterThreshold(30);
+    balloons.SetColor(clLime);
+    balloons.SetCorner(hcLowerLeft);
+    balloons.SetFont({.Name = "Liberation Serif", .Size = 12});
+    balloons.SetFrameColor(clRed);
+    balloons.SetShowBalloon(false);
+    EXPECT_EQ(window->Alignment(), taCenter);
+    EXPECT_EQ(window->CaptionWidth(), 140);
+    EXPECT_EQ(window->CenterThreshold(), 30);
+    EXPECT_EQ(window->Color(), clLime);
+    EXPECT_EQ(window->Corner(), hcLowerLeft);
+    EXPECT_EQ(window->Font(), balloons.Font());
+    EXPECT_EQ(window->FrameColor(), clRed);
+    EXPECT_FALSE(window->ShowBalloon());
+
+    window.reset();
+    balloons.SetColor(clBlue);
+    EXPECT_EQ(balloons.Color(), clBlue) << "a window that has gone is no longer told";
+}
+
 TEST(BalloonBitmaps, TellOfAChangedPictureOnly)
 {
     TUiBalloonBitmaps bitmaps(nullptr);

@@ -7,6 +7,7 @@
 #include "tests/controls/ControlTest.h"
 
 #include <QClipboard>
+#include <QMenu>
 
 using Lists = ControlTest;
 
@@ -56,6 +57,47 @@ TEST_F(Lists, ComboBoxWithoutEditingRefusesWhatIsNotInTheList)
     box.SetReadOnly(true);
     pressKey(Qt::Key_Up);
     EXPECT_EQ(box.ItemIndex(), 1);
+}
+
+TEST_F(Lists, WithoutEditingTheFieldsMenuNeitherCutsNorPastesNorDeletesAPart)
+{
+    auto& box = show<TUiComboBox>(R"(<TUiComboBox name="it" Items="Anna&#10;Bob" ItemIndex="0"/>
+        <TUiComboBox name="editing" Top="30" Items="Anna&#10;Bob" ItemIndex="0" AllowEdit="True"/>)");
+    box.SetAllowEdit(false);
+    QApplication::clipboard()->setText("Bob");
+    // The items of the menu that the field opens, and whether each can be chosen.
+    const auto offered = [](TUiComboBox& box, int selected) {
+        QLineEdit& field = *box.findChild<QLineEdit*>();
+        field.setSelection(0, selected);
+        QMap<QString, bool> items;
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            ASSERT_TRUE(waitUntil([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }));
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            for (const QAction* action : menu->actions()) {
+                if (!action->isSeparator())
+                    items[action->text().section('\t', 0, 0).remove('&')] = action->isEnabled();
+            }
+            menu->close();
+            seen = true;
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, {5, 5}, field.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&field, &event);
+        // Qt's own menu does not wait to be closed.
+        EXPECT_TRUE(waitUntil([&] { return seen; }));
+        return items;
+    };
+    using Items = QMap<QString, bool>;
+    EXPECT_EQ(offered(box, 2), (Items{{"Undo", false},
+                                      {"Redo", false},
+                                      {"Cut", false},
+                                      {"Copy", true},
+                                      {"Paste", false},
+                                      {"Delete", false},
+                                      {"Select All", true}}));
+    EXPECT_TRUE(offered(box, 4)["Delete"]) << "the whole text may go";
+    const Items editing = offered(FindComponent<TUiComboBox>(form, "editing"), 2);
+    EXPECT_TRUE(editing["Cut"] && editing["Paste"] && editing["Delete"]);
 }
 
 TEST_F(Lists, ComboBoxValuesStandBesideTheItems)
@@ -194,21 +236,27 @@ TEST_F(Lists, LeavingABoxWithATextThatIsNoItemSaysSo)
     EXPECT_EQ(events, QStringList{"not in list"});
 }
 
-TEST_F(Lists, BackspaceShortensTheSearchOrElseLeavesTheSelectionAlone)
+TEST_F(Lists, BackspaceShortensTheSearchOrElseSearchesForNothing)
 {
-    auto& list = show<TUiListBox>(R"(<TUiListBox name="it"/>)");
+    auto& list = show<TUiListBox>(R"(<TUiListBox name="it" BeepOnInvalidKey="False"/>)");
     list.SetItems({"Anna", "Bert", "Bob"});
     list.SetItemIndex(2);
     record(list, &TUiListBox::OnKeyPress, "press");
+    record(list, &TUiListBox::OnMatch, "match");
     pressKey(Qt::Key_Backspace);
-    EXPECT_EQ(list.ItemIndex(), 2);
-    EXPECT_EQ(events, QStringList{"press"});
+    EXPECT_EQ(list.ItemIndex(), 0) << "every item begins with nothing";
+    EXPECT_EQ(events, (QStringList{"press", "match"}));
 
-    list.SetItemIndex(0);
     typeText("bo");
     EXPECT_EQ(list.ItemIndex(), 2);
     pressKey(Qt::Key_Backspace);
     EXPECT_EQ(list.ItemIndex(), 1);
+
+    list.SetItems({});
+    events.clear();
+    pressKey(Qt::Key_Escape);
+    pressKey(Qt::Key_Backspace);
+    EXPECT_TRUE(events.isEmpty()) << "an empty list has nothing to find";
 }
 
 TEST_F(Lists, ErasingTheWholeSearchSelectsTheFirstItem)

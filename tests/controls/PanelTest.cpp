@@ -36,6 +36,25 @@ TEST_F(Panels, APanelAlignedToAnEdgeKeepsThatEdgeWhenItsSizeChanges)
     EXPECT_EQ(right.BoundsRect().Right, edges[1]);
 }
 
+TEST_F(Panels, OnlyATransparentPanelThatFillsItsClientAreaShowsItsParent)
+{
+    const struct {
+        const char *transparent, *fills;
+        Qt::GlobalColor shown;
+    } cases[] = {{"True", "True", Qt::yellow},
+                 {"True", "False", Qt::red},
+                 {"False", "False", Qt::red},
+                 {"False", "True", Qt::red}};
+    for (const auto& c : cases) {
+        TForm& owner = Application().CreateForm<TForm>();
+        ReadLayout(owner, QByteArray(R"(<TForm ClientWidth="100" ClientHeight="100" Color="clYellow">
+            <TUiCustomPanel name="it" BorderOuter="fsNone" Color="clRed" Transparent=")")
+                              + c.transparent + R"(" FillClientArea=")" + c.fills + R"("/></TForm>)");
+        showActive(owner);
+        EXPECT_EQ(owner.grab().toImage().pixelColor(20, 20), c.shown) << c.transparent << c.fills;
+    }
+}
+
 TEST_F(Panels, TheGridLeavesOutADirectionWithoutASpacing)
 {
     auto& panel = show<TUiCustomPanel>(R"(<TUiCustomPanel name="it" Width="40" Height="40" BorderOuter="fsNone"

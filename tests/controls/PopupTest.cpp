@@ -26,14 +26,39 @@ TEST_F(Popups, CalculatorWorksLeftToRight)
 {
     auto& calculator = show<TUiCalculator>(R"(<TUiCalculator name="it" TabStop="True"/>)");
     calculator.SetFocus();
-    const std::pair<const char*, long double> cases[] = {
-        {"2+3*4=", 20}, {"2+3=4*2=", 8}, {"2+3=*2=", 10}, {"1.5-4=", -2.5}, {"9/2=", 4.5}};
+    const std::pair<const char*, long double> cases[] = {{"2+3*4=", 20},   {"2+3=4*2=", 8}, {"2+3=*2=", 10},
+                                                         {"2+3==", 8},     {"2+3=4=", 4},   {"2+3=4==", 4},
+                                                         {"1.5-4=", -2.5}, {"9/2=", 4.5}};
     for (const auto& [keys, result] : cases) {
         QTest::mouseClick(&calculator, Qt::LeftButton, {},
                           calculator.AreaRect(TUiCalculator::Clear).toQRect().center());
         typeText(keys);
         EXPECT_EQ(calculator.Result(), result) << keys;
     }
+}
+
+TEST_F(Popups, APressedClassicKeyMovesItsCaptionTwoPixelsRightAndDown)
+{
+    auto& calculator = show<TUiCalculator>(R"(<TUiCalculator name="it" ThemeAware="False"/>)");
+    const QRect key = calculator.AreaRect(8).toQRect();
+    // Where the dark pixels of the caption lie within the key's border.
+    const auto caption = [&] {
+        const QImage image = calculator.grab(key.adjusted(3, 3, -3, -3)).toImage();
+        QRect found;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y).lightness() < 80)
+                    found |= QRect(x, y, 1, 1);
+            }
+        }
+        return found;
+    };
+    const QRect up = caption();
+    ASSERT_FALSE(up.isEmpty());
+    QTest::mousePress(&calculator, Qt::LeftButton, {}, key.center());
+    EXPECT_EQ(caption(), up.translated(2, 2));
+    QTest::mouseRelease(&calculator, Qt::LeftButton, {}, key.center());
+    EXPECT_EQ(caption(), up);
 }
 
 TEST(Calculation, ShowsWhatIsTypedAndStopsAtAnError)

@@ -158,20 +158,28 @@ TEST_F(Status, TheSimpleCaptionTakesThePlaceOfEveryPane)
 TEST_F(Status, OnlyAResizableFormGetsAGrip)
 {
     auto& bar = show<TUiStatusBar>(R"(<TUiStatusBar name="it" Color="clWhite" VisualStyle="vsClassic"/>)");
+    // On an X server the window manager may move the form after a change of its border, and the pointer's move
+    // reaches the bar only later, if at all where it has not moved. So the pointer keeps moving on the grip until the
+    // cursor changes: each case turns the grip on or off.
     const struct {
         TBorderStyle style;
         bool grip;
     } cases[] = {
         {bsSizeable, true},
-        {bsSizeToolWin, true},
         {bsDialog, false},
+        {bsSizeToolWin, true},
         {bsSingle, false},
     };
     int move = 0;
     for (const auto& c : cases) {
         form.SetBorderStyle(c.style);
-        QTest::mouseMove(&bar, {bar.Width() - 4 - move++ % 2, bar.Height() / 2});
-        EXPECT_EQ(bar.cursor().shape() == Qt::SizeFDiagCursor, c.grip) << c.style;
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                QTest::mouseMove(&bar, {bar.Width() - 4 - move++ % 2, bar.Height() / 2});
+                return (bar.cursor().shape() == Qt::SizeFDiagCursor) == c.grip;
+            },
+            std::chrono::seconds(5)))
+            << c.style;
         const QImage corner = bar.grab(QRect(bar.Width() - 14, 0, 14, bar.Height())).toImage();
         bool painted = false;
         for (int y = 0; y < corner.height(); ++y) {

@@ -6,6 +6,7 @@
 #include "platform/widgets/standard/Label.h"
 #include "platform/widgets/standard/ScrollBox.h"
 
+#include <QRegularExpression>
 #include <QStyle>
 
 #include <algorithm>
@@ -42,6 +43,26 @@ constexpr struct {
     {mbYesToAll, "Y&es to All", mrYesToAll},
 };
 
+/// The text with a break allowed anywhere within each word that is wider than a line, as a name may be.
+QString breakableAnywhere(const QString& text, const QFontMetrics& metrics, int lineWidth)
+{
+    static const QRegularExpression word("\\S+");
+    constexpr QChar zeroWidthSpace(0x200B);
+    QString result;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& match : word.globalMatch(text)) {
+        result += text.mid(done, match.capturedStart() - done);
+        const QString found = match.captured();
+        for (const QChar character : found) {
+            result += character;
+            if (metrics.horizontalAdvance(found) > lineWidth && !character.isHighSurrogate())
+                result += zeroWidthSpace;
+        }
+        done = match.capturedEnd();
+    }
+    return result + text.mid(done);
+}
+
 /// The first of the preferred buttons that the dialog has, else the last one named.
 TMsgDlgBtn firstOf(TMsgDlgButtons buttons, std::initializer_list<TMsgDlgBtn> preferred)
 {
@@ -51,12 +72,13 @@ TMsgDlgBtn firstOf(TMsgDlgButtons buttons, std::initializer_list<TMsgDlgBtn> pre
 } // namespace
 
 TMessageDialog::TMessageDialog(const QString& message, TMsgDlgType type, TMsgDlgButtons buttons)
-    : m_type(type)
+    : m_message(message)
+    , m_type(type)
     , m_textBox(new TScrollBox(this))
     , m_text(new TLabel(m_textBox))
 {
     m_textBox->SetBorderStyle(bsNone);
-    m_text->SetCaption(message);
+    m_text->SetCaption(m_message);
     SetCaption(Application().Title());
     if (type != mtCustom) {
         SetCaption(looks[type].caption);
@@ -69,7 +91,7 @@ TMessageDialog::TMessageDialog(const QString& message, TMsgDlgType type, TMsgDlg
 
 QString TMessageDialog::Message() const
 {
-    return m_text->Caption();
+    return m_message;
 }
 
 void TMessageDialog::addIcon()
@@ -97,6 +119,7 @@ void TMessageDialog::arrange()
 {
     if (m_text->Width() > largestText.width()) {
         m_text->SetWordWrap(true);
+        m_text->SetCaption(breakableAnywhere(m_message, m_text->fontMetrics(), largestText.width()));
         m_text->SetWidth(largestText.width());
     }
     // A text of any length leaves the buttons on the screen: it scrolls.

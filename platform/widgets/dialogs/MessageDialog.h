@@ -21,6 +21,7 @@ private:
     void addButtons(TMsgDlgButtons buttons);
     void arrange();
 
+    QString m_message;
     TMsgDlgType m_type;
     TScrollBox* m_textBox;
     TLabel* m_text;

@@ -118,8 +118,6 @@ void DrawThemedCheckBox(TCanvas& canvas, const TRect& rect, Qt::CheckState check
     constexpr QStyle::StateFlag byCheck[] = {QStyle::State_Off, QStyle::State_NoChange, QStyle::State_On};
     auto option = optionFor<QStyleOptionButton>(rect, state);
     option.state |= byCheck[check];
-    if (state == TThemeState::Defaulted)
-        option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
     drawPrimitive(canvas, QStyle::PE_IndicatorCheckBox, option);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/widgets/dialogs/MessageDialog.h"
 #include "platform/widgets/forms/Application.h"
 #include "platform/widgets/standard/Button.h"
+#include "platform/widgets/standard/Label.h"
 #include "tests/support/Printers.h"
 #include "tests/support/Windows.h"
 
@@ -57,6 +58,22 @@ TEST(Form, AHugeMessageKeepsItsButtonOnTheScreen)
     showActive(dialog);
     EXPECT_TRUE(dialog.screen()->geometry().contains(dialog.geometry()));
     EXPECT_TRUE(dialog.rect().contains(dialog.Buttons().first()->geometry()));
+}
+
+TEST(Form, AMessageBreaksAWordTooLongForALineAndOnlySuchAWord)
+{
+    const QString name = QString("long").repeated(40);
+    const QString words = QString("many words ").repeated(60);
+    const QString message = "Unreadable:\r\n  - " + name + " [Unknown gateway]\r\n" + words;
+    TMessageDialog dialog(message, mtError, mbOK);
+    showActive(dialog);
+    EXPECT_EQ(dialog.Message(), message);
+    const auto& label = *dialog.findChild<TLabel*>();
+    const QRect shown =
+        label.fontMetrics().boundingRect(QRect(0, 0, label.width(), 10'000), Qt::TextWordWrap, label.text());
+    EXPECT_LE(shown.width(), label.width()) << "no line runs past the text's edge";
+    EXPECT_TRUE(dialog.rect().contains(QRect(label.mapTo(&dialog, QPoint()), label.size())));
+    EXPECT_TRUE(label.text().contains(words.trimmed())) << "other words stay whole";
 }
 
 TEST(Form, TheInputBoxGivesTheTypedTextOrTheDefault)
