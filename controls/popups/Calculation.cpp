@@ -59,9 +59,6 @@ void Calculation::equals()
 {
     if (m_failed)
         return;
-    // A number typed after a result is a calculation of its own, as it is for an operator and the set key.
-    if (m_startNewCalculation && !m_showingResult)
-        m_pending = None;
     calculate();
     m_startNewCalculation = true;
     endEntry();

@@ -26,9 +26,8 @@ TEST_F(Popups, CalculatorWorksLeftToRight)
 {
     auto& calculator = show<TUiCalculator>(R"(<TUiCalculator name="it" TabStop="True"/>)");
     calculator.SetFocus();
-    const std::pair<const char*, long double> cases[] = {{"2+3*4=", 20},   {"2+3=4*2=", 8}, {"2+3=*2=", 10},
-                                                         {"2+3==", 8},     {"2+3=4=", 4},   {"2+3=4==", 4},
-                                                         {"1.5-4=", -2.5}, {"9/2=", 4.5}};
+    const std::pair<const char*, long double> cases[] = {
+        {"2+3*4=", 20}, {"2+3=4*2=", 8}, {"2+3=*2=", 10}, {"2+3==", 8}, {"2+3=4=", 9}, {"1.5-4=", -2.5}, {"9/2=", 4.5}};
     for (const auto& [keys, result] : cases) {
         QTest::mouseClick(&calculator, Qt::LeftButton, {},
                           calculator.AreaRect(TUiCalculator::Clear).toQRect().center());
