@@ -103,15 +103,14 @@ bool TUiCustomComboBox::selectsPartOfText() const
     return lineEdit() && lineEdit()->selectionLength() < Text().size();
 }
 
-// Without editing, the field's own menu neither cuts nor pastes, and deletes only the whole text, as the keys do.
+// Without editing, the field's own menu neither cuts nor pastes, as the keys do not.
 void TUiCustomComboBox::showFieldMenu(const QContextMenuEvent& event)
 {
     const std::unique_ptr<QMenu> menu(lineEdit()->createStandardContextMenu());
     // Qt names the items only by their texts, which are followed by the shortcut.
     for (QAction* action : menu->actions()) {
         const QString name = action->text().section('\t', 0, 0);
-        if (name == QLineEdit::tr("Cu&t") || name == QLineEdit::tr("&Paste")
-            || (name == QLineEdit::tr("Delete") && selectsPartOfText()))
+        if (name == QLineEdit::tr("Cu&t") || name == QLineEdit::tr("&Paste"))
             action->setEnabled(false);
     }
     menu->exec(event.globalPos());

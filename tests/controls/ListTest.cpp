@@ -59,7 +59,7 @@ TEST_F(Lists, ComboBoxWithoutEditingRefusesWhatIsNotInTheList)
     EXPECT_EQ(box.ItemIndex(), 1);
 }
 
-TEST_F(Lists, WithoutEditingTheFieldsMenuNeitherCutsNorPastesNorDeletesAPart)
+TEST_F(Lists, WithoutEditingTheFieldsMenuNeitherCutsNorPastes)
 {
     auto& box = show<TUiComboBox>(R"(<TUiComboBox name="it" Items="Anna&#10;Bob" ItemIndex="0"/>
         <TUiComboBox name="editing" Top="30" Items="Anna&#10;Bob" ItemIndex="0" AllowEdit="True"/>)");
@@ -93,9 +93,8 @@ TEST_F(Lists, WithoutEditingTheFieldsMenuNeitherCutsNorPastesNorDeletesAPart)
                                       {"Cut", false},
                                       {"Copy", true},
                                       {"Paste", false},
-                                      {"Delete", false},
+                                      {"Delete", true},
                                       {"Select All", true}}));
-    EXPECT_TRUE(offered(box, 4)["Delete"]) << "the whole text may go";
     const Items editing = offered(FindComponent<TUiComboBox>(form, "editing"), 2);
     EXPECT_TRUE(editing["Cut"] && editing["Paste"] && editing["Delete"]);
 }
