@@ -122,8 +122,11 @@ void TUiCustomComboBox::searchList(char32_t& character)
     if (typed != U'\b') {
         SelectFromSearch(m_search.text + QString::fromUcs4(&typed, 1), typed);
         m_search.restartTimer();
-    } else if (const QString shorter = withoutLastCharacter(m_search.text);
-               m_search.text.isEmpty() || !shorter.isEmpty()) {
+    } else if (m_search.text.isEmpty()) {
+        // Nothing to shorten: a refused key, and yet a search for the empty text, which selects the first item.
+        InvalidKeyPressed();
+        SelectFromSearch({}, typed);
+    } else if (const QString shorter = withoutLastCharacter(m_search.text); !shorter.isEmpty()) {
         SelectFromSearch(shorter, typed);
     } else {
         m_search.text.clear();
