@@ -1,3 +1,4 @@
+#include "core/BCThreadManager.h"
 #include "core/accounts/BCAccountManager.h"
 #include "core/contacts/BCContactManager.h"
 #include "core/settings/BCSettings.h"
@@ -59,20 +60,33 @@ TEST_F(MainWindow, CleansTheMessageAndCountsWhatIsLeft)
         QString("%1 Chars / %2 SMS / %3 LongSMS").arg(21 + suffix).arg((30 + suffix) / 10).arg((40 + suffix) / 20));
 }
 
-TEST_F(MainWindow, ChecksRecipientsAndRemovesTheSelectedOne)
+TEST_F(MainWindow, RefusesARecipientThatIsListedOrUnknownAndRemovesTheSelectedOne)
 {
     startWith({"work"});
     auto& list = get<TUiListBox>("lst_recipients");
+    auto& box = get<TUiComboBox>("sel_mobile_nr");
     addRecipient("0791111111");
-    user.expectMessage("This recipient is already in the list.");
-    addRecipient("Anna");
-    user.expectMessage("Unknown contact or invalid phone number.");
-    addRecipient("12");
     user.expectMessage("Do you want to add this number to your address book?", mrNo);
     addRecipient("0793333333");
-    addRecipient("Bob");
-    ASSERT_EQ(list.Items(), (QStringList{"Anna", "0793333333", "Bob"}));
+    ASSERT_EQ(list.Items(), (QStringList{"Anna", "0793333333"}));
 
+    const QString listed = "This recipient is already in the list.";
+    const QString unknown = "Unknown contact or invalid phone number.";
+    const struct {
+        const char* entry;
+        const QString& refusal;
+    } cases[] = {
+        {"Anna", listed},       {"aNNA", listed},         {"0791111111", listed},  {"0793333333", listed},
+        {"079111111", unknown}, {"07911111111", unknown}, {"07911 1111", unknown}, {"Carl", unknown},
+    };
+    for (const auto& c : cases) {
+        user.expectMessage(c.refusal);
+        addRecipient(c.entry);
+        EXPECT_EQ(list.Items(), (QStringList{"Anna", "0793333333"})) << c.entry;
+        EXPECT_EQ(box.Text().toLower(), QString(c.entry).toLower()) << c.entry;
+    }
+
+    addRecipient("Bob");
     showActive(window());
     list.SetFocus();
     typeText("b");
@@ -103,29 +117,32 @@ TEST_F(MainWindow, SendsOnTheShortcutButNotOnThePlainKey)
     EXPECT_EQ(gatewayScript().count("sendSms"), 1);
 }
 
-TEST_F(MainWindow, SendsToTheCopyNumberOnlyWhenNoRecipientHasIt)
+TEST_F(MainWindow, SendsOnceToEachPersonAndToTheCopyNumberOnlyWhenNoRecipientHasIt)
 {
     setOption("general", "sentConfirmation", "0");
     startWith({"work"});
+    TBCContactManager::getInstance().addContact(makeRef<TBCContact>("Carl", "0794444444"));
     typeText("hello");
     const struct {
-        const char* recipient;
+        QStringList lines;
         const char* copy;
         QStringList sentTo;
     } cases[] = {
-        {"Bob", "0792222222", {"Bob=0792222222"}},
-        {"0793333333", "0793333333", {"0793333333=0793333333"}},
-        {"Bob", "0791111111", {"Bob=0792222222", "Anna=0791111111"}},
-        {"Bob", "", {"Bob=0792222222"}},
+        {{"Bob"}, "0792222222", {"Bob=0792222222"}},
+        {{"0793333333"}, "0793333333", {"0793333333=0793333333"}},
+        {{"Bob"}, "0791111111", {"Bob=0792222222", "Anna=0791111111"}},
+        {{"Bob"}, "", {"Bob=0792222222"}},
+        // Listed by number before the number became Carl's.
+        {{"0794444444", "Carl"}, "", {"Carl=0794444444"}},
     };
+    auto& list = get<TUiListBox>("lst_recipients");
     for (const auto& c : cases) {
         TBCSettings::getInstance().setCopySms(c.copy);
-        get<TUiListBox>("lst_recipients").Clear();
-        if (!TBCContactManager::getInstance().findContact(c.recipient))
-            user.expectMessage("Do you want to add this number to your address book?", mrNo);
-        addRecipient(c.recipient);
+        list.Clear();
+        for (const QString& line : c.lines)
+            list.Add(line);
         click("btn_send");
-        EXPECT_EQ(gatewayScript().sentTo, c.sentTo) << c.recipient << " " << c.copy;
+        EXPECT_EQ(gatewayScript().sentTo, c.sentTo) << qPrintable(c.lines.join(", ")) << " " << c.copy;
     }
 }
 
@@ -339,4 +356,46 @@ TEST_F(MainWindow, LeavesTheLaterWindowsAndTheSuffixUntilItIsPainted)
     showActive(window());
     EXPECT_TRUE(waitUntil([&] { return fetched.load(); }));
     EXPECT_FALSE(fetchedEarly);
+}
+
+TEST_F(MainWindow, TheAccountThatTheUserPicksIsStoredAndUsedAlsoWhenTheStoredOneLoadsLater)
+{
+    setOption("general", "lastActiveAccount", "slow");
+    setOption("general", "sentConfirmation", "0");
+    gatewayScript().on("slow.load", [] { gatewayScript().await("go"); });
+    storeAccounts({"fast", "other", "slow"});
+    store("contacts.ini", "[Bob]\r\nnumber=0792222222\r\n");
+    start();
+    ASSERT_TRUE(accountsListed(2));
+    auto& box = get<TUiComboBox>("sel_account");
+    box.SetFocus();
+    pressKey(Qt::Key_Down);
+    EXPECT_TRUE(stored("settings.ini").contains("lastActiveAccount=\"other\""));
+
+    gatewayScript().called("go");
+    ASSERT_TRUE(accountsListed(3));
+    EXPECT_EQ(box.Text(), "other (7 free SMS left)");
+    get<TUiMemo>("msg").SetText("hello");
+    addRecipient("Bob");
+    click("btn_send");
+    EXPECT_EQ(gatewayScript().count("other.sendSms"), 1);
+    EXPECT_EQ(gatewayScript().count("sendSms"), 1);
+}
+
+TEST_F(MainWindow, ChecksForNoUpdateAtStartWhenChecksAreOff)
+{
+    WebServer server;
+    std::atomic_int asked = 0;
+    server.on("/version.txt", [&](const httplib::Request&, httplib::Response& response) {
+        ++asked;
+        response.set_content("9.0.0.0", "text/plain");
+    });
+    setOption("development", "updateurl", server.url());
+    setOption("general", "update", "0");
+    start();
+    ASSERT_TRUE(get<TTimer>("Timer1").Enabled());
+    ASSERT_TRUE(waitUntil([] { return !get<TTimer>("Timer1").Enabled(); }));
+    // A check made then has asked before its thread ends.
+    TBCThreadManager::getInstance().terminateAll();
+    EXPECT_EQ(asked, 0);
 }
