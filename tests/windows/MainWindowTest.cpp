@@ -1,8 +1,10 @@
+#include "controls/status/UiProgressStatus.h"
 #include "core/BCThreadManager.h"
 #include "core/accounts/BCAccountManager.h"
 #include "core/contacts/BCContactManager.h"
 #include "core/settings/BCSettings.h"
 #include "platform/widgets/components/Timer.h"
+#include "platform/widgets/menus/MenuItem.h"
 #include "tests/support/WebServer.h"
 #include "tests/windows/ProgramTest.h"
 #include "windows/Program.h"
@@ -363,13 +365,18 @@ TEST_F(MainWindow, TheAccountThatTheUserPicksIsStoredAndUsedAlsoWhenTheStoredOne
     setOption("general", "lastActiveAccount", "slow");
     setOption("general", "sentConfirmation", "0");
     gatewayScript().on("slow.load", [] { gatewayScript().await("go"); });
+    gatewayScript().on("other.load", [] { gatewayScript().await("other goes"); });
     storeAccounts({"fast", "other", "slow"});
     store("contacts.ini", "[Bob]\r\nnumber=0792222222\r\n");
     start();
+    // The first to load stands in for the stored one.
+    ASSERT_TRUE(accountsListed(1));
+    gatewayScript().called("other goes");
     ASSERT_TRUE(accountsListed(2));
     auto& box = get<TUiComboBox>("sel_account");
+    ASSERT_EQ(box.Text(), "fast (7 free SMS left)");
     box.SetFocus();
-    pressKey(Qt::Key_Down);
+    typeText("o");
     EXPECT_TRUE(stored("settings.ini").contains("lastActiveAccount=\"other\""));
 
     gatewayScript().called("go");
@@ -398,4 +405,75 @@ TEST_F(MainWindow, ChecksForNoUpdateAtStartWhenChecksAreOff)
     // A check made then has asked before its thread ends.
     TBCThreadManager::getInstance().terminateAll();
     EXPECT_EQ(asked, 0);
+}
+
+TEST_F(MainWindow, AsksForTheNameOfANewNumberUntilItIsValidAndFree)
+{
+    startWith({"work"});
+    const auto answer = [&](const QString& name) {
+        user.onNextForm([name](TForm&) {
+            typeText(name);
+            pressKey(Qt::Key_Return);
+        });
+    };
+    user.expectMessage("Do you want to add this number to your address book?", mrYes);
+    answer("Ca]rl");
+    user.expectMessage("The name contains invalid chars (\"]\").");
+    answer("bob");
+    user.expectMessage("This name is already in use");
+    answer("Carl");
+    addRecipient("0793333333");
+    // Without a name, the number goes out as it is.
+    user.expectMessage("Do you want to add this number to your address book?", mrYes);
+    answer({});
+    addRecipient("0794444444");
+
+    EXPECT_EQ(get<TUiListBox>("lst_recipients").Items(), (QStringList{"Carl", "0794444444"}));
+    EXPECT_EQ(get<TUiComboBox>("sel_mobile_nr").Items(), (QStringList{"Anna", "Bob", "Carl"}));
+    ASSERT_TRUE(TBCContactManager::getInstance().findContact("carl"));
+    EXPECT_EQ(TBCContactManager::getInstance().findContact("carl")->getNumber(), "0793333333");
+    EXPECT_FALSE(TBCContactManager::getInstance().findContact("0794444444"));
+}
+
+TEST_F(MainWindow, TheSendingWindowShowsTheGatewaysProgressWhileTheEditingWaits)
+{
+    setOption("general", "sentConfirmation", "0");
+    startWith({"work"});
+    get<TUiMemo>("msg").SetText("hello");
+    addRecipient("Bob");
+    const QStringList editing = {"msg",        "sel_mobile_nr", "btn_add",    "lst_recipients",
+                                 "btn_remove", "btn_settings",  "sel_account"};
+    gatewayScript().on("sendSms", [] {
+        gatewayScript().progress("Half way", 50);
+        gatewayScript().await("seen");
+        gatewayScript().progress("Done", 100);
+    });
+    QString shownAtClose;
+    user.onNextForm([&](TForm& sending) {
+        const auto& status = get<TLabel>("lbl_status", sending);
+        const auto& progress = get<TUiProgressStatus>("progress", sending);
+        EXPECT_TRUE(waitUntil([&] { return status.Caption() == "Half way" && progress.Percent() == 50; }));
+        for (const QString& name : editing)
+            EXPECT_FALSE(get<QWidget>(name).isEnabled()) << qPrintable(name);
+        QObject::connect(&sending, &TForm::OnClose, [&] { shownAtClose = status.Caption(); });
+        gatewayScript().called("seen");
+    });
+    click("btn_send");
+    EXPECT_EQ(shownAtClose, "Done");
+    // With the count of free messages that the send has left.
+    EXPECT_EQ(get<TUiComboBox>("sel_account").Text(), "work (6 free SMS left)");
+    for (const QString& name : editing)
+        EXPECT_TRUE(get<QWidget>(name).isEnabled()) << qPrintable(name);
+}
+
+TEST_F(MainWindow, TheAboutWindowShowsTheProgramsVersionAndEachGatewayWithItsOwn)
+{
+    start();
+    user.onNextForm([](TForm& about) {
+        EXPECT_EQ(get<TUiMemo>("memo_product_info", about).Lines().value(0), "Quillpost 2.2.1.6");
+        EXPECT_EQ(get<TUiMemo>("memo_gateways", about).Lines(), QStringList{"R&D gateway (0.0.0.0)"});
+        about.Close();
+    });
+    get<TMenuItem>("item_about").trigger();
+    EXPECT_TRUE(user.done());
 }

@@ -384,4 +384,47 @@ TEST_F(SettingsDialog, TheAccountEditorRefusesANameThatAnotherAccountHolds)
         });
         click("btn_modify", dialog);
     });
+    // Its page has stored its settings, and it is loaded again with them.
+    EXPECT_EQ(gatewayScript().count("home.saveToAccount"), 1);
+    EXPECT_TRUE(waitUntil([] { return gatewayScript().count("home.load") == 2; }));
+}
+
+TEST_F(SettingsDialog, ShowsEachPagesButtonsOnlyOnItAndEditsOnlyWhatIsListed)
+{
+    startWith({"work"});
+    const struct {
+        const char* page;
+        bool addsAccounts;
+        bool addsContacts;
+        bool edits;
+    } cases[] = {
+        {"tab_general", false, false, false},  {"tab_network", false, false, false},
+        {"tab_accounts", true, false, true},   {"tab_contacts", false, true, true},
+        {"tab_shortcut", false, false, false},
+    };
+    inDialog("tab_general", [&](TForm& dialog) {
+        const auto shown = [&](const char* button) { return get<QWidget>(button, dialog).isVisibleTo(&dialog); };
+        for (const auto& c : cases) {
+            get<TUiPageControl>("pagecontrol", dialog).SetActivePage(&get<TUiTabSheet>(c.page, dialog));
+            EXPECT_EQ(shown("btn_accounts_add"), c.addsAccounts) << c.page;
+            EXPECT_EQ(shown("btn_contacts_add"), c.addsContacts) << c.page;
+            EXPECT_EQ(shown("btn_modify"), c.edits) << c.page;
+            EXPECT_EQ(shown("btn_delete"), c.edits) << c.page;
+            if (c.edits) {
+                EXPECT_TRUE(get<QWidget>("btn_modify", dialog).isEnabled()) << c.page;
+                EXPECT_TRUE(get<QWidget>("btn_delete", dialog).isEnabled()) << c.page;
+            }
+        }
+
+        get<TUiPageControl>("pagecontrol", dialog).SetActivePage(&get<TUiTabSheet>("tab_contacts", dialog));
+        for (int contacts = 2; contacts > 0; --contacts) {
+            user.expectMessage("Do you really want to delete this contact?", mrYes);
+            click("btn_delete", dialog);
+        }
+        const auto& grid = get<TUiStringGrid>("grd_contacts", dialog);
+        EXPECT_EQ(grid.RowCount(), 2);
+        EXPECT_EQ(grid.Cells(0, 1), "");
+        EXPECT_FALSE(get<QWidget>("btn_modify", dialog).isEnabled());
+        EXPECT_FALSE(get<QWidget>("btn_delete", dialog).isEnabled());
+    });
 }
