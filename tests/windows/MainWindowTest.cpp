@@ -477,3 +477,37 @@ TEST_F(MainWindow, TheAboutWindowShowsTheProgramsVersionAndEachGatewayWithItsOwn
     get<TMenuItem>("item_about").trigger();
     EXPECT_TRUE(user.done());
 }
+
+TEST_F(MainWindow, AddsTheTypedEntryBeforeItLooksForRecipients)
+{
+    setOption("general", "sentConfirmation", "0");
+    startWith({"work"});
+    get<TUiMemo>("msg").SetText("hello");
+    const QString unknown = "Unknown contact or invalid phone number.";
+    const QString none = "You have not specified any recipients yet.";
+    const struct {
+        QStringList listed;
+        const char* typed;
+        QStringList messages;
+        QStringList sentTo;
+    } cases[] = {
+        {{}, "", {none}, {}},
+        {{}, "12", {unknown, none}, {}},
+        {{"Bob"}, "12", {unknown}, {"Bob=0792222222"}},
+        {{}, "Anna", {}, {"Anna=0791111111"}},
+    };
+    auto& list = get<TUiListBox>("lst_recipients");
+    for (const auto& c : cases) {
+        list.Clear();
+        for (const QString& line : c.listed)
+            list.Add(line);
+        get<TUiComboBox>("sel_mobile_nr").SetText(c.typed);
+        for (const QString& message : c.messages)
+            user.expectMessage(message);
+        gatewayScript().sentTo.clear();
+        click("btn_send");
+        EXPECT_TRUE(user.done()) << c.typed;
+        EXPECT_EQ(gatewayScript().sentTo, c.sentTo) << c.typed;
+    }
+    EXPECT_EQ(gatewayScript().count("sendSms"), 2);
+}
