@@ -2,6 +2,7 @@
 #include "controls/edits/UiNumericEdit.h"
 #include "controls/lists/UiStringGrid.h"
 #include "controls/tabs/UiPageControl.h"
+#include "core/accounts/BCAccountManager.h"
 #include "core/contacts/BCContactManager.h"
 #include "core/network/BCSuffixManager.h"
 #include "core/settings/BCSettings.h"
@@ -427,4 +428,57 @@ TEST_F(SettingsDialog, ShowsEachPagesButtonsOnlyOnItAndEditsOnlyWhatIsListed)
         EXPECT_FALSE(get<QWidget>("btn_modify", dialog).isEnabled());
         EXPECT_FALSE(get<QWidget>("btn_delete", dialog).isEnabled());
     });
+}
+
+TEST_F(SettingsDialog, ClosingWritesBackEveryOptionAsItWasShown)
+{
+    start();
+    TBCSettings& settings = TBCSettings::getInstance();
+    settings.setCopySms("0791111111");
+    settings.setUpdateCheck(true);
+    settings.setSentConfirmation(false);
+    settings.setProxyEnabled(true);
+    settings.setProxyHost("proxy.local");
+    settings.setProxyPort(3128);
+    settings.setProxyUsername("me");
+    settings.setProxyPassword("secret");
+    settings.setNewMessageShortcut({TBCShortcutModifier::CtrlAlt, 'Q'});
+    settings.setClearRecipientsShortcut({TBCShortcutModifier::ShiftCtrlAlt, '7'});
+    settings.setSendShortcut({TBCShortcutModifier::Ctrl, 'M'});
+    // Without a suffix, and with one of the user's own.
+    for (const char* suffix : {"", "\r - mine"}) {
+        settings.setSmsSuffix(suffix);
+        const QByteArray before = stored("settings.ini");
+        inDialog("tab_general", [](TForm&) {});
+        EXPECT_EQ(stored("settings.ini"), before) << suffix;
+    }
+}
+
+TEST_F(SettingsDialog, ChangesNothingThatTheUserDeclines)
+{
+    // An account named like the gateway, whose next account must take another name.
+    startWith({GatewayScript::gatewayName});
+    const QByteArray accounts = stored("accounts.ini");
+    const QByteArray contacts = stored("contacts.ini");
+    inDialog("tab_accounts", [&](TForm& dialog) {
+        user.expectMessage("Do you really want to delete this account?", mrNo);
+        click("btn_delete", dialog);
+        user.onNextForm([](TForm& editor) {
+            EXPECT_EQ(get<TUiEdit>("edt_account_name", editor).Text(), QString(GatewayScript::gatewayName) + "{1}");
+            editor.Close();
+        });
+        get<QMenu>("popup_gateways", dialog).actions().first()->trigger();
+        EXPECT_EQ(get<TUiStringGrid>("grd_accounts", dialog).RowCount(), 2);
+
+        get<TUiPageControl>("pagecontrol", dialog).SetActivePage(&get<TUiTabSheet>("tab_contacts", dialog));
+        user.expectMessage("Do you really want to delete this contact?", mrNo);
+        click("btn_delete", dialog);
+        user.onNextForm([](TForm& editor) { editor.Close(); });
+        click("btn_contacts_add", dialog);
+        EXPECT_EQ(get<TUiStringGrid>("grd_contacts", dialog).RowCount(), 3);
+    });
+    EXPECT_EQ(stored("accounts.ini"), accounts);
+    EXPECT_EQ(stored("contacts.ini"), contacts);
+    EXPECT_EQ(TBCAccountManager::getInstance().getAccounts().size(), 1u);
+    EXPECT_EQ(TBCContactManager::getInstance().getContacts().size(), 2u);
 }
