@@ -435,9 +435,6 @@ TEST_F(SettingsDialog, ClosingWritesBackEveryOptionAsItWasShown)
     start();
     TBCSettings& settings = TBCSettings::getInstance();
     settings.setCopySms("0791111111");
-    settings.setUpdateCheck(true);
-    settings.setSentConfirmation(false);
-    settings.setProxyEnabled(true);
     settings.setProxyHost("proxy.local");
     settings.setProxyPort(3128);
     settings.setProxyUsername("me");
@@ -445,12 +442,18 @@ TEST_F(SettingsDialog, ClosingWritesBackEveryOptionAsItWasShown)
     settings.setNewMessageShortcut({TBCShortcutModifier::CtrlAlt, 'Q'});
     settings.setClearRecipientsShortcut({TBCShortcutModifier::ShiftCtrlAlt, '7'});
     settings.setSendShortcut({TBCShortcutModifier::Ctrl, 'M'});
-    // Without a suffix, and with one of the user's own.
-    for (const char* suffix : {"", "\r - mine"}) {
-        settings.setSmsSuffix(suffix);
+    const struct {
+        const char* suffix;
+        bool on;
+    } cases[] = {{"", true}, {"\r - mine", false}};
+    for (const auto& c : cases) {
+        settings.setSmsSuffix(c.suffix);
+        settings.setUpdateCheck(c.on);
+        settings.setSentConfirmation(!c.on);
+        settings.setProxyEnabled(c.on);
         const QByteArray before = stored("settings.ini");
         inDialog("tab_general", [](TForm&) {});
-        EXPECT_EQ(stored("settings.ini"), before) << suffix;
+        EXPECT_EQ(stored("settings.ini"), before) << c.suffix;
     }
 }
 
