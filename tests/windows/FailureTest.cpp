@@ -319,6 +319,8 @@ TEST_F(Failures, ALoadThatIgnoresItsAbortKeepsTheClosedProgramOnlyAFewSeconds)
             });
             click("btn_settings");
             TBCContactManager::getInstance().addContact(makeRef<TBCContact>("Cleo", "0793333333"));
+            // The program waits three seconds for its workers; a second more fails the test.
+            alarm(4);
             window().Close();
             finalizeProgram(Application(), 7);
         },

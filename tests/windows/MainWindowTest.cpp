@@ -1,7 +1,10 @@
+#include "controls/status/UiProgressStatus.h"
+#include "core/BCThreadManager.h"
 #include "core/accounts/BCAccountManager.h"
 #include "core/contacts/BCContactManager.h"
 #include "core/settings/BCSettings.h"
 #include "platform/widgets/components/Timer.h"
+#include "platform/widgets/menus/MenuItem.h"
 #include "tests/support/WebServer.h"
 #include "tests/windows/ProgramTest.h"
 #include "windows/Program.h"
@@ -59,20 +62,33 @@ TEST_F(MainWindow, CleansTheMessageAndCountsWhatIsLeft)
         QString("%1 Chars / %2 SMS / %3 LongSMS").arg(21 + suffix).arg((30 + suffix) / 10).arg((40 + suffix) / 20));
 }
 
-TEST_F(MainWindow, ChecksRecipientsAndRemovesTheSelectedOne)
+TEST_F(MainWindow, RefusesARecipientThatIsListedOrUnknownAndRemovesTheSelectedOne)
 {
     startWith({"work"});
     auto& list = get<TUiListBox>("lst_recipients");
+    auto& box = get<TUiComboBox>("sel_mobile_nr");
     addRecipient("0791111111");
-    user.expectMessage("This recipient is already in the list.");
-    addRecipient("Anna");
-    user.expectMessage("Unknown contact or invalid phone number.");
-    addRecipient("12");
     user.expectMessage("Do you want to add this number to your address book?", mrNo);
     addRecipient("0793333333");
-    addRecipient("Bob");
-    ASSERT_EQ(list.Items(), (QStringList{"Anna", "0793333333", "Bob"}));
+    ASSERT_EQ(list.Items(), (QStringList{"Anna", "0793333333"}));
 
+    const QString listed = "This recipient is already in the list.";
+    const QString unknown = "Unknown contact or invalid phone number.";
+    const struct {
+        const char* entry;
+        const QString& refusal;
+    } cases[] = {
+        {"Anna", listed},       {"aNNA", listed},         {"0791111111", listed},  {"0793333333", listed},
+        {"079111111", unknown}, {"07911111111", unknown}, {"07911 1111", unknown}, {"Carl", unknown},
+    };
+    for (const auto& c : cases) {
+        user.expectMessage(c.refusal);
+        addRecipient(c.entry);
+        EXPECT_EQ(list.Items(), (QStringList{"Anna", "0793333333"})) << c.entry;
+        EXPECT_EQ(box.Text().toLower(), QString(c.entry).toLower()) << c.entry;
+    }
+
+    addRecipient("Bob");
     showActive(window());
     list.SetFocus();
     typeText("b");
@@ -103,29 +119,32 @@ TEST_F(MainWindow, SendsOnTheShortcutButNotOnThePlainKey)
     EXPECT_EQ(gatewayScript().count("sendSms"), 1);
 }
 
-TEST_F(MainWindow, SendsToTheCopyNumberOnlyWhenNoRecipientHasIt)
+TEST_F(MainWindow, SendsOnceToEachPersonAndToTheCopyNumberOnlyWhenNoRecipientHasIt)
 {
     setOption("general", "sentConfirmation", "0");
     startWith({"work"});
+    TBCContactManager::getInstance().addContact(makeRef<TBCContact>("Carl", "0794444444"));
     typeText("hello");
     const struct {
-        const char* recipient;
+        QStringList lines;
         const char* copy;
         QStringList sentTo;
     } cases[] = {
-        {"Bob", "0792222222", {"Bob=0792222222"}},
-        {"0793333333", "0793333333", {"0793333333=0793333333"}},
-        {"Bob", "0791111111", {"Bob=0792222222", "Anna=0791111111"}},
-        {"Bob", "", {"Bob=0792222222"}},
+        {{"Bob"}, "0792222222", {"Bob=0792222222"}},
+        {{"0793333333"}, "0793333333", {"0793333333=0793333333"}},
+        {{"Bob"}, "0791111111", {"Bob=0792222222", "Anna=0791111111"}},
+        {{"Bob"}, "", {"Bob=0792222222"}},
+        // Listed by number before the number became Carl's.
+        {{"0794444444", "Carl"}, "", {"Carl=0794444444"}},
     };
+    auto& list = get<TUiListBox>("lst_recipients");
     for (const auto& c : cases) {
         TBCSettings::getInstance().setCopySms(c.copy);
-        get<TUiListBox>("lst_recipients").Clear();
-        if (!TBCContactManager::getInstance().findContact(c.recipient))
-            user.expectMessage("Do you want to add this number to your address book?", mrNo);
-        addRecipient(c.recipient);
+        list.Clear();
+        for (const QString& line : c.lines)
+            list.Add(line);
         click("btn_send");
-        EXPECT_EQ(gatewayScript().sentTo, c.sentTo) << c.recipient << " " << c.copy;
+        EXPECT_EQ(gatewayScript().sentTo, c.sentTo) << qPrintable(c.lines.join(", ")) << " " << c.copy;
     }
 }
 
@@ -339,4 +358,156 @@ TEST_F(MainWindow, LeavesTheLaterWindowsAndTheSuffixUntilItIsPainted)
     showActive(window());
     EXPECT_TRUE(waitUntil([&] { return fetched.load(); }));
     EXPECT_FALSE(fetchedEarly);
+}
+
+TEST_F(MainWindow, TheAccountThatTheUserPicksIsStoredAndUsedAlsoWhenTheStoredOneLoadsLater)
+{
+    setOption("general", "lastActiveAccount", "slow");
+    setOption("general", "sentConfirmation", "0");
+    gatewayScript().on("slow.load", [] { gatewayScript().await("go"); });
+    gatewayScript().on("other.load", [] { gatewayScript().await("other goes"); });
+    storeAccounts({"fast", "other", "slow"});
+    store("contacts.ini", "[Bob]\r\nnumber=0792222222\r\n");
+    start();
+    // The first to load stands in for the stored one.
+    ASSERT_TRUE(accountsListed(1));
+    gatewayScript().called("other goes");
+    ASSERT_TRUE(accountsListed(2));
+    auto& box = get<TUiComboBox>("sel_account");
+    ASSERT_EQ(box.Text(), "fast (7 free SMS left)");
+    box.SetFocus();
+    typeText("o");
+    EXPECT_TRUE(stored("settings.ini").contains("lastActiveAccount=\"other\""));
+
+    gatewayScript().called("go");
+    ASSERT_TRUE(accountsListed(3));
+    EXPECT_EQ(box.Text(), "other (7 free SMS left)");
+    get<TUiMemo>("msg").SetText("hello");
+    addRecipient("Bob");
+    click("btn_send");
+    EXPECT_EQ(gatewayScript().count("other.sendSms"), 1);
+    EXPECT_EQ(gatewayScript().count("sendSms"), 1);
+}
+
+TEST_F(MainWindow, ChecksForNoUpdateAtStartWhenChecksAreOff)
+{
+    WebServer server;
+    std::atomic_int asked = 0;
+    server.on("/version.txt", [&](const httplib::Request&, httplib::Response& response) {
+        ++asked;
+        response.set_content("9.0.0.0", "text/plain");
+    });
+    setOption("development", "updateurl", server.url());
+    setOption("general", "update", "0");
+    start();
+    ASSERT_TRUE(get<TTimer>("Timer1").Enabled());
+    ASSERT_TRUE(waitUntil([] { return !get<TTimer>("Timer1").Enabled(); }));
+    // A check made then has asked before its thread ends.
+    TBCThreadManager::getInstance().terminateAll();
+    EXPECT_EQ(asked, 0);
+}
+
+TEST_F(MainWindow, AsksForTheNameOfANewNumberUntilItIsValidAndFree)
+{
+    startWith({"work"});
+    const auto answer = [&](const QString& name) {
+        user.onNextForm([name](TForm&) {
+            typeText(name);
+            pressKey(Qt::Key_Return);
+        });
+    };
+    user.expectMessage("Do you want to add this number to your address book?", mrYes);
+    answer("Ca]rl");
+    user.expectMessage("The name contains invalid chars (\"]\").");
+    answer("bob");
+    user.expectMessage("This name is already in use");
+    answer("Carl");
+    addRecipient("0793333333");
+    // Without a name, the number goes out as it is.
+    user.expectMessage("Do you want to add this number to your address book?", mrYes);
+    answer({});
+    addRecipient("0794444444");
+
+    EXPECT_EQ(get<TUiListBox>("lst_recipients").Items(), (QStringList{"Carl", "0794444444"}));
+    EXPECT_EQ(get<TUiComboBox>("sel_mobile_nr").Items(), (QStringList{"Anna", "Bob", "Carl"}));
+    ASSERT_TRUE(TBCContactManager::getInstance().findContact("carl"));
+    EXPECT_EQ(TBCContactManager::getInstance().findContact("carl")->getNumber(), "0793333333");
+    EXPECT_FALSE(TBCContactManager::getInstance().findContact("0794444444"));
+}
+
+TEST_F(MainWindow, TheSendingWindowShowsTheGatewaysProgressWhileTheEditingWaits)
+{
+    setOption("general", "sentConfirmation", "0");
+    startWith({"work"});
+    get<TUiMemo>("msg").SetText("hello");
+    addRecipient("Bob");
+    const QStringList editing = {"msg",        "sel_mobile_nr", "btn_add",    "lst_recipients",
+                                 "btn_remove", "btn_settings",  "sel_account"};
+    gatewayScript().on("sendSms", [] {
+        gatewayScript().progress("Half way", 50);
+        gatewayScript().await("seen");
+        gatewayScript().progress("Done", 100);
+    });
+    QString shownAtClose;
+    user.onNextForm([&](TForm& sending) {
+        const auto& status = get<TLabel>("lbl_status", sending);
+        const auto& progress = get<TUiProgressStatus>("progress", sending);
+        EXPECT_TRUE(waitUntil([&] { return status.Caption() == "Half way" && progress.Percent() == 50; }));
+        for (const QString& name : editing)
+            EXPECT_FALSE(get<QWidget>(name).isEnabled()) << qPrintable(name);
+        QObject::connect(&sending, &TForm::OnClose, [&] { shownAtClose = status.Caption(); });
+        gatewayScript().called("seen");
+    });
+    click("btn_send");
+    EXPECT_EQ(shownAtClose, "Done");
+    // With the count of free messages that the send has left.
+    EXPECT_EQ(get<TUiComboBox>("sel_account").Text(), "work (6 free SMS left)");
+    for (const QString& name : editing)
+        EXPECT_TRUE(get<QWidget>(name).isEnabled()) << qPrintable(name);
+}
+
+TEST_F(MainWindow, TheAboutWindowShowsTheProgramsVersionAndEachGatewayWithItsOwn)
+{
+    start();
+    user.onNextForm([](TForm& about) {
+        EXPECT_EQ(get<TUiMemo>("memo_product_info", about).Lines().value(0), "Quillpost 2.2.1.6");
+        EXPECT_EQ(get<TUiMemo>("memo_gateways", about).Lines(), QStringList{"R&D gateway (0.0.0.0)"});
+        about.Close();
+    });
+    get<TMenuItem>("item_about").trigger();
+    EXPECT_TRUE(user.done());
+}
+
+TEST_F(MainWindow, AddsTheTypedEntryBeforeItLooksForRecipients)
+{
+    setOption("general", "sentConfirmation", "0");
+    startWith({"work"});
+    get<TUiMemo>("msg").SetText("hello");
+    const QString unknown = "Unknown contact or invalid phone number.";
+    const QString none = "You have not specified any recipients yet.";
+    const struct {
+        QStringList listed;
+        const char* typed;
+        QStringList messages;
+        QStringList sentTo;
+    } cases[] = {
+        {{}, "", {none}, {}},
+        {{}, "12", {unknown, none}, {}},
+        {{"Bob"}, "12", {unknown}, {"Bob=0792222222"}},
+        {{}, "Anna", {}, {"Anna=0791111111"}},
+    };
+    auto& list = get<TUiListBox>("lst_recipients");
+    for (const auto& c : cases) {
+        list.Clear();
+        for (const QString& line : c.listed)
+            list.Add(line);
+        get<TUiComboBox>("sel_mobile_nr").SetText(c.typed);
+        for (const QString& message : c.messages)
+            user.expectMessage(message);
+        gatewayScript().sentTo.clear();
+        click("btn_send");
+        EXPECT_TRUE(user.done()) << c.typed;
+        EXPECT_EQ(gatewayScript().sentTo, c.sentTo) << c.typed;
+    }
+    EXPECT_EQ(gatewayScript().count("sendSms"), 2);
 }
