@@ -7,6 +7,15 @@
 
 void TBCSuffixLoadThread::doExecute()
 {
+    // Without the published text the built-in one serves, so a failure is nothing to tell of.
+    try {
+        download();
+    } catch (...) {
+    }
+}
+
+void TBCSuffixLoadThread::download()
+{
     THttpClient http = TBCUtils::createHttp(true);
     // A slow server must not hold up the end of the program.
     http.OnWork = [this](qint64) {

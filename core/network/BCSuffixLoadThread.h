@@ -5,4 +5,5 @@
 /// Downloads the published suffix for the suffix manager. A failure is not reported.
 class TBCSuffixLoadThread : public TBCAbstractThread {
     void doExecute() override;
+    void download();
 };
