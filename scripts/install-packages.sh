@@ -15,16 +15,19 @@ for package in "${packages[@]}" "$@"; do
 done
 ((${#missing[@]} > 0)) || exit 0
 
+# Only the installation needs root: a build started as root would leave folders that the user cannot write.
+tell_root_to_install() {
+    echo "These Debian packages are missing: ${missing[*]}" >&2
+    echo "Installing them needs root. As root, run:" >&2
+    echo "    apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+    echo "Then run your command again as yourself, not as root." >&2
+    exit 1
+}
+
 as_root=()
 if ((EUID != 0)); then
-    if ! command -v sudo >/dev/null; then
-        # Only the installation needs root: a build started as root would leave folders that the user cannot write.
-        echo "These Debian packages are missing: ${missing[*]}" >&2
-        echo "Installing them needs root. As root, run:" >&2
-        echo "    apt-get install ${missing[*]}" >&2
-        echo "Then run your command again as yourself, not as root." >&2
-        exit 1
-    fi
+    # sudo -v asks for the password once, and fails for a user whom sudo does not let in.
+    command -v sudo >/dev/null && sudo -v || tell_root_to_install
     as_root=(sudo)
 fi
 echo "Installing ${missing[*]}"

@@ -135,6 +135,33 @@ TEST_F(Http, ABodyWhoseEndOnlyAClosedConnectionShowsCanBeRefused)
     }
 }
 
+TEST_F(Http, AnAnswerAfterAProxysChallengeShowsItsEndItself)
+{
+    WebServer proxy;
+    proxy.on("http://127.0.0.1:1/", [](const httplib::Request& request, httplib::Response& response) {
+        const bool challenged = !request.has_header("Proxy-Authorization");
+        if (challenged) {
+            response.status = 407;
+            response.set_header("Proxy-Authenticate", "Basic realm=\"proxy\"");
+        }
+        // The challenge in chunks, the answer ended only by the closed connection.
+        const auto body = [](size_t, httplib::DataSink& sink) {
+            sink.write("body", 4);
+            sink.done();
+            return true;
+        };
+        if (challenged)
+            response.set_chunked_content_provider("text/plain", body);
+        else
+            response.set_content_provider("text/plain", body);
+    });
+    useProxy(proxy.port(), "secret");
+    THttpClient http = TBCUtils::createHttp(true);
+    EXPECT_EQ(http.Get("http://127.0.0.1:1/"), "body");
+    http.FramedOnly = true;
+    EXPECT_THAT([&] { http.Get("http://127.0.0.1:1/"); }, raises("without showing that the transfer was complete"));
+}
+
 TEST_F(Http, ATextKeptInMemoryEndsAtItsLimit)
 {
     WebServer server;
