@@ -173,13 +173,10 @@ TEST_F(Status, OnlyAResizableFormGetsAGrip)
     int move = 0;
     for (const auto& c : cases) {
         form.SetBorderStyle(c.style);
-        EXPECT_TRUE(waitUntil(
-            [&] {
-                QTest::mouseMove(&bar, {bar.Width() - 4 - move++ % 2, bar.Height() / 2});
-                return (bar.cursor().shape() == Qt::SizeFDiagCursor) == c.grip;
-            },
-            std::chrono::seconds(5)))
-            << c.style;
+        EXPECT_TRUE(waitUntil([&] {
+            QTest::mouseMove(&bar, {bar.Width() - 4 - move++ % 2, bar.Height() / 2});
+            return (bar.cursor().shape() == Qt::SizeFDiagCursor) == c.grip;
+        })) << c.style;
         const QImage corner = bar.grab(QRect(bar.Width() - 14, 0, 14, bar.Height())).toImage();
         bool painted = false;
         for (int y = 0; y < corner.height(); ++y) {
