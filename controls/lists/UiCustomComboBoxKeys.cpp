@@ -123,7 +123,7 @@ void TUiCustomComboBox::searchList(char32_t& character)
         SelectFromSearch(m_search.text + QString::fromUcs4(&typed, 1), typed);
         m_search.restartTimer();
     } else if (m_search.text.isEmpty()) {
-        // Nothing to shorten: a refused key, and yet a search for the empty text, which selects the first item.
+        // Nothing to shorten: a refused key, then a search for the empty text, which finds no item (see FindClosest).
         InvalidKeyPressed();
         SelectFromSearch({}, typed);
     } else if (const QString shorter = withoutLastCharacter(m_search.text); !shorter.isEmpty()) {

@@ -146,13 +146,15 @@ TEST_F(Lists, EveryItemThatGoesTakesItsDataToOnDeleteItem)
 TEST_F(Lists, ADropDownListSearchesByWhatIsTyped)
 {
     auto& box = show<TUiComboBox>(R"(<TUiComboBox name="it" Style="csDropDownList" BeepOnInvalidKey="False"
-        Items="Chur&#10;Bern&#10;Basel&#10;Biel"/>)");
+        Items="Chur&#10;Bern&#10;Basel&#10;Biel" ItemIndex="2"/>)");
     record(box, &TUiComboBox::OnChange, "change");
+    // A Backspace with nothing typed finds nothing to select.
     const struct {
         Qt::Key key;
         int selected;
     } steps[] = {
-        {Qt::Key_B, 1}, {Qt::Key_I, 3}, {Qt::Key_X, 3}, {Qt::Key_Backspace, 1}, {Qt::Key_Backspace, 0},
+        {Qt::Key_Backspace, 2}, {Qt::Key_B, 1},         {Qt::Key_I, 3},
+        {Qt::Key_X, 3},         {Qt::Key_Backspace, 1}, {Qt::Key_Backspace, 0},
     };
     for (const auto& step : steps) {
         pressKey(step.key);

@@ -8,6 +8,8 @@
 #include <QKeySequence>
 #include <QTimer>
 
+#include <optional>
+
 /// Counts how often the control is painted.
 class TabPaints : public QObject {
 public:
@@ -162,6 +164,45 @@ TEST_F(Pages, ADraggedTabScrollsTheRowItsFirstDelayAfterThePointerLeftIt)
                               std::chrono::milliseconds(200)))
             << "after a rest of " << rest << " ms";
         QTest::mouseRelease(pages, Qt::LeftButton, {}, beyond);
+    }
+}
+
+TEST_F(Pages, ADraggedTabScrollsTheRowOnTowardsTheEndThatThePointerLeftBy)
+{
+    // Clear of the form's edges, so that the pointer can leave the control at each end.
+    showPages(20, R"(AllowTabDragging="True")", R"(Left="20" Top="20" Width="300" Height="200")");
+    // The end of the row beyond which the pointer scrolls on to later tabs: left tabs run upwards, right ones
+    // downwards, and a reversed row the other way.
+    const std::tuple<TUiTabOrientation, TUiTabSequence, TSide> cases[] = {
+        {toTop, tsStandard, sdRight},    {toTop, tsReverse, sdLeft},      {toLeft, tsStandard, sdTop},
+        {toLeft, tsReverse, sdBottom},   {toBottom, tsStandard, sdRight}, {toBottom, tsReverse, sdLeft},
+        {toRight, tsStandard, sdBottom}, {toRight, tsReverse, sdTop},
+    };
+    for (const auto& [side, sequence, end] : cases) {
+        pages->SetTabOrientation(side);
+        pages->SetTabSequence(sequence);
+        QApplication::processEvents();
+        pages->ScrollTabs(true);
+        pages->ScrollTabs(true);
+        const int first = pages->Layout().firstIndex();
+        ASSERT_EQ(first, 2) << side;
+        std::optional<int> firstStep;
+        const auto scrolled = QObject::connect(pages, &TUiPageControl::OnScrolledTabs, [&] {
+            if (!firstStep)
+                firstStep = pages->Layout().firstIndex() - first;
+        });
+        startDragging(first);
+        const QPoint beyond = end == sdRight  ? QPoint(pages->width() + 10, middleOf(first).y())
+                              : end == sdLeft ? QPoint(-10, middleOf(first).y())
+                              : end == sdTop  ? QPoint(middleOf(first).x(), -10)
+                                              : QPoint(middleOf(first).x(), pages->height() + 10);
+        QCursor::setPos(pages->mapToGlobal(beyond));
+        QTest::mouseMove(pages, beyond);
+        EXPECT_TRUE(waitUntil([&] { return firstStep.has_value(); })) << side << " " << sequence;
+        EXPECT_EQ(firstStep, 1) << side << " " << sequence;
+        QTest::mouseRelease(pages, Qt::LeftButton, {}, beyond);
+        QObject::disconnect(scrolled);
+        pages->SetTabIndex(0);
     }
 }
 
