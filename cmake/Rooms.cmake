@@ -39,7 +39,7 @@ function(quillpost_add_room name kind)
         COMMAND "${CMAKE_COMMAND}" "-DVISIBLE=${visible}" "-DSOURCES=${sources}" "-DROOT=${PROJECT_SOURCE_DIR}"
                 -P "${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake"
         COMMAND "${CMAKE_COMMAND}" -E touch includes.checked
-        DEPENDS ${sources}
+        DEPENDS ${sources} "${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake"
         COMMENT "Checking the includes of ${name}"
         VERBATIM)
     add_custom_target(${name}_includes ALL DEPENDS includes.checked)

@@ -2,10 +2,13 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 
 namespace {
@@ -18,9 +21,18 @@ bool namesOneTest(const std::string& filter)
     return !filter.empty() && filter.find_first_of("*?:-") == std::string::npos;
 }
 
-bool runsItself()
+/// Google Test leaves in the arguments what asks for its help, which it has shown: --help and its own flags that it
+/// does not know.
+bool asksForHelp(int argc, char** argv)
 {
-    return qEnvironmentVariableIsSet(childMark) || GTEST_FLAG_GET(list_tests) || namesOneTest(GTEST_FLAG_GET(filter));
+    static const QRegularExpression help(R"(\A(--help|(--|-|/)gtest[_-].*)\z)");
+    return std::any_of(argv + 1, argv + argc, [](const char* argument) { return help.match(argument).hasMatch(); });
+}
+
+bool runsItself(int argc, char** argv)
+{
+    return qEnvironmentVariableIsSet(childMark) || GTEST_FLAG_GET(list_tests) || namesOneTest(GTEST_FLAG_GET(filter))
+           || asksForHelp(argc, argv);
 }
 
 std::string counted(qsizetype tests)
@@ -28,13 +40,19 @@ std::string counted(qsizetype tests)
     return std::to_string(tests) + (tests == 1 ? " test" : " tests");
 }
 
-/// The program's own arguments but the filter, which the runner sets for each child.
-QStringList passedOnArguments(const QStringList& arguments)
+/// The arguments that the program was started with but the filter, which the runner sets for each child. They are read
+/// from the system, since Google Test has taken its own flags, such as --gtest_repeat, out of argv.
+QStringList passedOnArguments()
 {
+    QFile commandLine("/proc/self/cmdline");
+    if (!commandLine.open(QIODevice::ReadOnly))
+        return QCoreApplication::arguments().mid(1);
+    static const QRegularExpression filter(R"(\A--gtest[_-]filter=)");
     QStringList passed;
-    for (const QString& argument : arguments.mid(1))
-        if (!argument.startsWith("--gtest_filter="))
-            passed << argument;
+    for (const QByteArray& argument : commandLine.readAll().chopped(1).split('\0').mid(1)) {
+        if (const QString text = QString::fromLocal8Bit(argument); !filter.match(text).hasMatch())
+            passed << text;
+    }
     return passed;
 }
 
@@ -76,10 +94,15 @@ std::optional<QStringList> selectedTests(const QStringList& arguments)
 
 std::optional<int> runEachTestAlone(int argc, char** argv)
 {
-    if (runsItself())
+    if (runsItself(argc, argv))
         return std::nullopt;
+    if (!GTEST_FLAG_GET(output).empty()) {
+        std::cerr << "Tests that run each in a process of their own write no report of them all: ask ctest for one "
+                     "(--output-junit), or name one test.\n";
+        return 1;
+    }
     const QCoreApplication application(argc, argv);
-    const QStringList arguments = passedOnArguments(QCoreApplication::arguments());
+    const QStringList arguments = passedOnArguments();
     const std::optional<QStringList> selected = selectedTests(arguments);
     if (!selected) {
         std::cerr << "Could not list the tests.\n";
@@ -90,14 +113,16 @@ std::optional<int> runEachTestAlone(int argc, char** argv)
     QElapsedTimer clock;
     clock.start();
     QStringList failed;
+    qsizetype skipped = 0;
     for (const QString& test : tests) {
         std::cout << "[ RUN      ] " << test.toStdString() << std::endl;
         QProcess process;
         const bool passed = runChild(process, QStringList(arguments) << "--gtest_filter=" + test);
         const QByteArray output = process.readAll();
         if (passed) {
-            std::cout << (output.contains("[  SKIPPED ]") ? "[  SKIPPED ] " : "[       OK ] ") << test.toStdString()
-                      << std::endl;
+            const bool skip = output.contains("[  SKIPPED ]");
+            skipped += skip;
+            std::cout << (skip ? "[  SKIPPED ] " : "[       OK ] ") << test.toStdString() << std::endl;
             continue;
         }
         failed << test;
@@ -107,7 +132,9 @@ std::optional<int> runEachTestAlone(int argc, char** argv)
     }
 
     std::cout << "[==========] " << counted(tests.size()) << " ran, each in a process of its own. (" << clock.elapsed()
-              << " ms total)\n[  PASSED  ] " << counted(tests.size() - failed.size()) << ".\n";
+              << " ms total)\n[  PASSED  ] " << counted(tests.size() - failed.size() - skipped) << ".\n";
+    if (skipped > 0)
+        std::cout << "[  SKIPPED ] " << counted(skipped) << ".\n";
     if (failed.isEmpty())
         return 0;
     std::cout << "[  FAILED  ] " << counted(failed.size()) << ", listed below:\n";

@@ -6,6 +6,10 @@
 #include "tests/windows/ProgramTest.h"
 #include "windows/update/UVCNewVersion.h"
 
+#include <QScopeGuard>
+
+#include <future>
+
 class UpdateWindow : public ProgramTest {
 protected:
     UpdateWindow()
@@ -80,6 +84,60 @@ TEST_F(UpdateWindow, StartsTheDownloadedSetupAndNeverWritesThroughALink)
     download();
     EXPECT_TRUE(waitUntil([&] { return QFile::exists(marker); }));
     EXPECT_EQ(readFile(victim), "untouched");
+}
+
+TEST_F(UpdateWindow, TheRunningLightFillsUpAndStartsAgain)
+{
+    const auto& light = get<TUiProgressBar>("check_progress", updates());
+    EXPECT_EQ(light.TotalParts(), 10);
+    EXPECT_TRUE(waitUntil([&] { return light.PartsComplete() == light.TotalParts(); }));
+    EXPECT_TRUE(waitUntil([&] { return light.PartsComplete() == 0; }));
+}
+
+TEST_F(UpdateWindow, ShowsHowMuchOfTheSetupHasArrived)
+{
+    // A setup of a known size, whose second half waits until the window has shown the first.
+    const std::string body = program + '#' + std::string(20000, 'x') + '\n';
+    const size_t half = body.size() / 2;
+    std::promise<void> rest;
+    const std::shared_future<void> restSent = rest.get_future().share();
+    bool released = false;
+    const auto sendTheRest = [&] {
+        if (!std::exchange(released, true))
+            rest.set_value();
+    };
+    const auto atTheEnd = qScopeGuard(sendTheRest);
+    server.on("/index.php", [body, half, restSent](const auto&, httplib::Response& response) {
+        response.set_content_provider(body.size(), "application/octet-stream",
+                                      [body, half, restSent](size_t offset, size_t, httplib::DataSink& sink) {
+                                          if (offset >= half)
+                                              restSent.wait();
+                                          return sink.write(body.data() + offset,
+                                                            (offset < half ? half : body.size()) - offset);
+                                      });
+    });
+
+    const auto& progress = get<TUiProgressBar>("download_progress", updates());
+    int totalShown = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (progress.PartsComplete() == int(half)) {
+            totalShown = progress.TotalParts();
+            sendTheRest();
+        }
+    });
+    watch.start(0);
+    download();
+    EXPECT_EQ(totalShown, int(body.size()));
+    EXPECT_TRUE(waitUntil([&] { return QFile::exists(marker); }));
+}
+
+TEST_F(UpdateWindow, FetchesTheSetupOverHttpsAlsoFromAPlainUpdateAddress)
+{
+    setOption("development", "updateurl", server.url().replace("https://", "http://"));
+    server.serve("/index.php", program);
+    download();
+    EXPECT_TRUE(waitUntil([&] { return QFile::exists(marker); }));
 }
 
 TEST_F(UpdateWindow, StartsTheFileThatItReceivedEvenIfItsFolderIsSwappedMeanwhile)

@@ -55,3 +55,22 @@ TEST(MainThread, CallsRunInOrderAlsoInsideAnotherAndNotForAReceiverThatIsGone)
     ASSERT_TRUE(waitUntil([&] { return ran.size() >= 3; }));
     EXPECT_THAT(ran, testing::ElementsAre(1, 2, 3));
 }
+
+TEST(Thread, APauseEndsAsSoonAsTheThreadIsAskedToEnd)
+{
+    struct Pausing : TThread {
+        void Execute() override
+        {
+            pausing = true;
+            Pause(std::chrono::hours(1));
+        }
+        std::atomic<bool> pausing = false;
+    };
+    bool ended = false;
+    const auto thread = std::make_shared<Pausing>();
+    thread->OnTerminate = [&] { ended = true; };
+    thread->Resume();
+    ASSERT_TRUE(waitUntil([&] { return thread->pausing.load(); }));
+    thread->Terminate();
+    EXPECT_TRUE(waitUntil([&] { return ended; }));
+}
