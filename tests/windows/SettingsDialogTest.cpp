@@ -488,3 +488,21 @@ TEST_F(SettingsDialog, ChangesNothingThatTheUserDeclines)
     EXPECT_EQ(TBCAccountManager::getInstance().getAccounts().size(), 1u);
     EXPECT_EQ(TBCContactManager::getInstance().getContacts().size(), 2u);
 }
+
+TEST_F(SettingsDialog, TheSuffixAndTheProxyCanBeEditedOnlyWhileSwitchedOn)
+{
+    setOption("general", "smsSuffix", "");
+    start();
+    inDialog("tab_general", [&](TForm& dialog) {
+        auto& suffix = get<TUiCheckBox>("ckb_suffix", dialog);
+        auto& proxy = get<TUiCheckBox>("ckb_proxy", dialog);
+        const auto& network = get<QWidget>("tab_network", dialog);
+        // Opened with both off, then switched by the user.
+        for (const bool on : {false, true, false}) {
+            suffix.SetChecked(on);
+            proxy.SetChecked(on);
+            EXPECT_EQ(get<QWidget>("edt_suffix", dialog).isEnabled(), on);
+            EXPECT_EQ(get<QWidget>("pnl_proxy", dialog).isVisibleTo(&network), on);
+        }
+    });
+}

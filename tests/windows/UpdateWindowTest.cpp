@@ -1,3 +1,4 @@
+#include "controls/status/UiProgressBar.h"
 #include "core/BCThreadManager.h"
 #include "core/network/HttpClient.h"
 #include "platform/system/Files.h"
@@ -52,6 +53,22 @@ TEST_F(UpdateWindow, TellsAFailedCheckFromNoUpdate)
     server.serve("/version.txt", "3.0.0.0");
     EXPECT_EQ(check(), "tab_found_update");
     EXPECT_EQ(get<TLabel>("lbl_found_newest_version", updates()).Caption(), "3.0.0.0");
+    // What the last check found is not taken for the next one's.
+    server.serve("/version.txt", "2.2.1.6");
+    EXPECT_EQ(check(), "tab_no_update");
+}
+
+TEST_F(UpdateWindow, TheSearchRunsALightThatStartsAgainWhenFull)
+{
+    HeldAnswer newest(server, "/version.txt", "3.0.0.0");
+    user.onNextForm([&](TForm& form) {
+        const auto& light = get<TUiProgressBar>("check_progress", form);
+        for (const int parts : {light.TotalParts(), 0, 1})
+            EXPECT_TRUE(waitUntil([&] { return light.PartsComplete() == parts; })) << parts;
+        click("btn_check_cancel", form);
+    });
+    updates().checkForUpdates();
+    newest.release();
 }
 
 TEST_F(UpdateWindow, AVersionTooLongForItsPlaceEndsInAnEllipsisBesideTheButtons)
