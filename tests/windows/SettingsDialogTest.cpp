@@ -77,9 +77,14 @@ TEST_F(SettingsDialog, AShortcutKeyIsTypedAsOneUpperCaseLetterOrDigit)
             {Qt::Key_7, "7", "7"},
             {Qt::Key_Comma, ",", "7"},
             {Qt::Key_Backspace, "Backspace", "7"},
+            // A letter that has no key of its own on every keyboard.
+            {Qt::Key_Eacute, "é", "7"},
         };
         for (const auto& c : cases) {
-            pressKey(c.key);
+            if (c.key == Qt::Key_Eacute)
+                typeText(c.typed);
+            else
+                pressKey(c.key);
             EXPECT_EQ(key.Text(), c.shown) << c.typed;
         }
     });
@@ -373,6 +378,7 @@ TEST_F(SettingsDialog, AContactKeepsItsOwnNumberAndNameAndIsFoundUnderItsNewName
 TEST_F(SettingsDialog, TheAccountEditorRefusesANameThatAnotherAccountHolds)
 {
     startWith({"home", "work"});
+    gatewayScript().on("home.load", [] { gatewayScript().await("go"); });
     inDialog("tab_accounts", [&](TForm& dialog) {
         ASSERT_EQ(get<TUiStringGrid>("grd_accounts", dialog).Cells(0, 1), "home");
         user.onNextForm([&](TForm& editor) {
@@ -391,6 +397,11 @@ TEST_F(SettingsDialog, TheAccountEditorRefusesANameThatAnotherAccountHolds)
     // Its page has stored its settings, and it is loaded again with them.
     EXPECT_EQ(gatewayScript().count("home.saveToAccount"), 1);
     EXPECT_TRUE(waitUntil([] { return gatewayScript().count("home.load") == 2; }));
+    // Meanwhile it cannot be picked.
+    EXPECT_TRUE(
+        waitUntil([] { return get<TUiComboBox>("sel_account").Items() == QStringList{"work (7 free SMS left)"}; }));
+    gatewayScript().called("go");
+    EXPECT_TRUE(accountsListed(2));
 }
 
 TEST_F(SettingsDialog, ShowsEachPagesButtonsOnlyOnItAndEditsOnlyWhatIsListed)
@@ -489,20 +500,29 @@ TEST_F(SettingsDialog, ChangesNothingThatTheUserDeclines)
     EXPECT_EQ(TBCContactManager::getInstance().getContacts().size(), 2u);
 }
 
-TEST_F(SettingsDialog, TheSuffixAndTheProxyCanBeEditedOnlyWhileSwitchedOn)
+TEST_F(SettingsDialog, OffersTheSuffixAndEditsItAndTheProxyOnlyWhileSwitchedOn)
 {
     setOption("general", "smsSuffix", "");
     start();
     inDialog("tab_general", [&](TForm& dialog) {
         auto& suffix = get<TUiCheckBox>("ckb_suffix", dialog);
         auto& proxy = get<TUiCheckBox>("ckb_proxy", dialog);
+        auto& edit = get<TUiEdit>("edt_suffix", dialog);
         const auto& network = get<QWidget>("tab_network", dialog);
+        // Without a suffix of the user's, the edit offers the default one.
+        const QString offered = encodeSuffix(TBCSuffixManager::getInstance().getDefaultSuffix());
+        EXPECT_EQ(edit.Text(), offered);
         // Opened with both off, then switched by the user.
         for (const bool on : {false, true, false}) {
             suffix.SetChecked(on);
             proxy.SetChecked(on);
-            EXPECT_EQ(get<QWidget>("edt_suffix", dialog).isEnabled(), on);
+            EXPECT_EQ(edit.isEnabled(), on);
             EXPECT_EQ(get<QWidget>("pnl_proxy", dialog).isVisibleTo(&network), on);
         }
+        edit.SetText({});
+        suffix.SetChecked(true);
+        EXPECT_EQ(edit.Text(), offered);
     });
+    // Hints stay up long enough to be read.
+    EXPECT_EQ(Application().Hints().HintHidePause, 10000);
 }
