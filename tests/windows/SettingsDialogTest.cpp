@@ -2,6 +2,7 @@
 #include "controls/edits/UiNumericEdit.h"
 #include "controls/lists/UiStringGrid.h"
 #include "controls/tabs/UiPageControl.h"
+#include "core/accounts/BCAccountLoadManager.h"
 #include "core/accounts/BCAccountManager.h"
 #include "core/contacts/BCContactManager.h"
 #include "core/network/BCSuffixManager.h"
@@ -480,6 +481,10 @@ TEST_F(SettingsDialog, ChangesNothingThatTheUserDeclines)
     inDialog("tab_accounts", [&](TForm& dialog) {
         user.expectMessage("Do you really want to delete this account?", mrNo);
         click("btn_delete", dialog);
+        user.onNextForm([](TForm& editor) { editor.Close(); });
+        click("btn_modify", dialog);
+        // Nor is it loaded again.
+        EXPECT_EQ(TBCAccountLoadManager::getInstance().getAccountsInState(alsLoaded).size(), 1);
         user.onNextForm([](TForm& editor) {
             EXPECT_EQ(get<TUiEdit>("edt_account_name", editor).Text(), QString(GatewayScript::gatewayName) + "{1}");
             editor.Close();

@@ -47,15 +47,21 @@ TEST_F(UpdateWindow, TellsAFailedCheckFromNoUpdate)
     const auto& outcome = get<TLabel>("lbl_no_update", updates());
     EXPECT_EQ(check(), "tab_no_update");
     EXPECT_EQ(outcome.Caption(), "The update check failed.");
-    server.serve("/version.txt", "2.2.1.6");
-    EXPECT_EQ(check(), "tab_no_update");
-    EXPECT_EQ(outcome.Caption(), "No update found.");
     server.serve("/version.txt", "3.0.0.0");
-    EXPECT_EQ(check(), "tab_found_update");
+    user.onNextForm([&](TForm& form) {
+        const auto& pages = get<TUiPageControl>("pageControl", form);
+        EXPECT_TRUE(waitUntil([&] { return pages.ActivePage()->objectName() == "tab_found_update"; }));
+        // The end of the check, which comes later, leaves the offer.
+        EXPECT_TRUE(waitUntil([&] { return outcome.Caption() == "No update found."; }));
+        EXPECT_EQ(pages.ActivePage()->objectName(), "tab_found_update");
+        form.Close();
+    });
+    updates().checkForUpdates();
     EXPECT_EQ(get<TLabel>("lbl_found_newest_version", updates()).Caption(), "3.0.0.0");
     // What the last check found is not taken for the next one's.
     server.serve("/version.txt", "2.2.1.6");
     EXPECT_EQ(check(), "tab_no_update");
+    EXPECT_EQ(outcome.Caption(), "No update found.");
 }
 
 TEST_F(UpdateWindow, TheSearchRunsALightThatStartsAgainWhenFull)
