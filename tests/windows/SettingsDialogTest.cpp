@@ -378,7 +378,8 @@ TEST_F(SettingsDialog, AContactKeepsItsOwnNumberAndNameAndIsFoundUnderItsNewName
 
 TEST_F(SettingsDialog, TheAccountEditorRefusesANameThatAnotherAccountHolds)
 {
-    startWith({"home", "work"});
+    // Listed without regard to letter case.
+    startWith({"home", "Work"});
     gatewayScript().on("home.load", [] { gatewayScript().await("go"); });
     inDialog("tab_accounts", [&](TForm& dialog) {
         ASSERT_EQ(get<TUiStringGrid>("grd_accounts", dialog).Cells(0, 1), "home");
@@ -400,7 +401,7 @@ TEST_F(SettingsDialog, TheAccountEditorRefusesANameThatAnotherAccountHolds)
     EXPECT_TRUE(waitUntil([] { return gatewayScript().count("home.load") == 2; }));
     // Meanwhile it cannot be picked.
     EXPECT_TRUE(
-        waitUntil([] { return get<TUiComboBox>("sel_account").Items() == QStringList{"work (7 free SMS left)"}; }));
+        waitUntil([] { return get<TUiComboBox>("sel_account").Items() == QStringList{"Work (7 free SMS left)"}; }));
     gatewayScript().called("go");
     EXPECT_TRUE(accountsListed(2));
 }
