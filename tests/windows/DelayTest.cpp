@@ -93,7 +93,10 @@ TEST_F(Delays, AnAccountsStatusGoesAfterThreeSecondsAndTheLoadingTextTwoSecondsL
     start();
     gatewayScript().called("go");
     ASSERT_TRUE(waitUntil(statusShows("Account \"work\" loaded.")));
-    EXPECT_TRUE(statusShows("Loading accounts... finished.")());
+    // Both at once, in either order.
+    const QStringList shown = get<TLabel>("lbl_status").Caption().split(" | ");
+    EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()),
+              (QSet<QString>{"Loading accounts... finished.", "Account \"work\" loaded."}));
 
     // Each check starts once its text was seen, a moment after the program's own timer did.
     const CheckLater accountTextGone(3000ms + 200ms, statusLacks("Account \"work\" loaded."));

@@ -89,6 +89,7 @@ TEST_F(MainWindow, RefusesARecipientThatIsListedOrUnknownAndRemovesTheSelectedOn
     }
 
     addRecipient("Bob");
+    EXPECT_EQ(box.Text(), "");
     showActive(window());
     list.SetFocus();
     typeText("b");
@@ -117,6 +118,9 @@ TEST_F(MainWindow, SendsOnTheShortcutButNotOnThePlainKey)
     QKeyEvent repeated(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier, "\x13", true);
     QApplication::sendEvent(&get<TUiMemo>("msg"), &repeated);
     EXPECT_EQ(gatewayScript().count("sendSms"), 1);
+    // Until the message is changed.
+    get<TUiMemo>("msg").insertPlainText("!");
+    EXPECT_FALSE(get<TLabel>("lbl_msg_sent").Visible());
 }
 
 TEST_F(MainWindow, SendsOnceToEachPersonAndToTheCopyNumberOnlyWhenNoRecipientHasIt)
@@ -190,21 +194,23 @@ TEST_F(MainWindow, TheStoredAccountIsSelectedAgainWhenItHasLoaded)
 {
     setOption("general", "lastActiveAccount", "slow (old)");
     gatewayScript().on("slow (old).load", [] { gatewayScript().await("go"); });
-    storeAccounts({"fast", "slow (old)"});
+    storeAccounts({"swift", "slow (old)"});
     start();
     const auto& box = get<TUiComboBox>("sel_account");
     EXPECT_TRUE(accountsListed(1));
-    EXPECT_EQ(box.Text(), "fast (7 free SMS left)");
+    EXPECT_EQ(box.Text(), "swift (7 free SMS left)");
     gatewayScript().called("go");
     ASSERT_TRUE(accountsListed(2));
     EXPECT_EQ(box.Text(), "slow (old) (7 free SMS left)");
+    // By name, not in the order of loading.
+    EXPECT_EQ(box.Items(), (QStringList{"slow (old) (7 free SMS left)", "swift (7 free SMS left)"}));
 
     user.onNextForm([](TForm& settings) {
         TBCAccountManager::getInstance().removeAccount("slow (old)");
         click("btn_close", settings);
     });
     click("btn_settings");
-    EXPECT_EQ(box.Items(), QStringList{"fast (7 free SMS left)"});
+    EXPECT_EQ(box.Items(), QStringList{"swift (7 free SMS left)"});
 }
 
 TEST_F(MainWindow, ReportsAnAccountThatFailsToLoad)

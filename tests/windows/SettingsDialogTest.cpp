@@ -2,6 +2,7 @@
 #include "controls/edits/UiNumericEdit.h"
 #include "controls/lists/UiStringGrid.h"
 #include "controls/tabs/UiPageControl.h"
+#include "core/accounts/BCAccountLoadManager.h"
 #include "core/accounts/BCAccountManager.h"
 #include "core/contacts/BCContactManager.h"
 #include "core/network/BCSuffixManager.h"
@@ -77,9 +78,14 @@ TEST_F(SettingsDialog, AShortcutKeyIsTypedAsOneUpperCaseLetterOrDigit)
             {Qt::Key_7, "7", "7"},
             {Qt::Key_Comma, ",", "7"},
             {Qt::Key_Backspace, "Backspace", "7"},
+            // A letter that has no key of its own on every keyboard.
+            {Qt::Key_Eacute, "é", "7"},
         };
         for (const auto& c : cases) {
-            pressKey(c.key);
+            if (c.key == Qt::Key_Eacute)
+                typeText(c.typed);
+            else
+                pressKey(c.key);
             EXPECT_EQ(key.Text(), c.shown) << c.typed;
         }
     });
@@ -372,7 +378,9 @@ TEST_F(SettingsDialog, AContactKeepsItsOwnNumberAndNameAndIsFoundUnderItsNewName
 
 TEST_F(SettingsDialog, TheAccountEditorRefusesANameThatAnotherAccountHolds)
 {
-    startWith({"home", "work"});
+    // Listed without regard to letter case.
+    startWith({"home", "Work"});
+    gatewayScript().on("home.load", [] { gatewayScript().await("go"); });
     inDialog("tab_accounts", [&](TForm& dialog) {
         ASSERT_EQ(get<TUiStringGrid>("grd_accounts", dialog).Cells(0, 1), "home");
         user.onNextForm([&](TForm& editor) {
@@ -391,6 +399,11 @@ TEST_F(SettingsDialog, TheAccountEditorRefusesANameThatAnotherAccountHolds)
     // Its page has stored its settings, and it is loaded again with them.
     EXPECT_EQ(gatewayScript().count("home.saveToAccount"), 1);
     EXPECT_TRUE(waitUntil([] { return gatewayScript().count("home.load") == 2; }));
+    // Meanwhile it cannot be picked.
+    EXPECT_TRUE(
+        waitUntil([] { return get<TUiComboBox>("sel_account").Items() == QStringList{"Work (7 free SMS left)"}; }));
+    gatewayScript().called("go");
+    EXPECT_TRUE(accountsListed(2));
 }
 
 TEST_F(SettingsDialog, ShowsEachPagesButtonsOnlyOnItAndEditsOnlyWhatIsListed)
@@ -469,6 +482,10 @@ TEST_F(SettingsDialog, ChangesNothingThatTheUserDeclines)
     inDialog("tab_accounts", [&](TForm& dialog) {
         user.expectMessage("Do you really want to delete this account?", mrNo);
         click("btn_delete", dialog);
+        user.onNextForm([](TForm& editor) { editor.Close(); });
+        click("btn_modify", dialog);
+        // Nor is it loaded again.
+        EXPECT_EQ(TBCAccountLoadManager::getInstance().getAccountsInState(alsLoaded).size(), 1);
         user.onNextForm([](TForm& editor) {
             EXPECT_EQ(get<TUiEdit>("edt_account_name", editor).Text(), QString(GatewayScript::gatewayName) + "{1}");
             editor.Close();
@@ -487,4 +504,31 @@ TEST_F(SettingsDialog, ChangesNothingThatTheUserDeclines)
     EXPECT_EQ(stored("contacts.ini"), contacts);
     EXPECT_EQ(TBCAccountManager::getInstance().getAccounts().size(), 1u);
     EXPECT_EQ(TBCContactManager::getInstance().getContacts().size(), 2u);
+}
+
+TEST_F(SettingsDialog, OffersTheSuffixAndEditsItAndTheProxyOnlyWhileSwitchedOn)
+{
+    setOption("general", "smsSuffix", "");
+    start();
+    inDialog("tab_general", [&](TForm& dialog) {
+        auto& suffix = get<TUiCheckBox>("ckb_suffix", dialog);
+        auto& proxy = get<TUiCheckBox>("ckb_proxy", dialog);
+        auto& edit = get<TUiEdit>("edt_suffix", dialog);
+        const auto& network = get<QWidget>("tab_network", dialog);
+        // Without a suffix of the user's, the edit offers the default one.
+        const QString offered = encodeSuffix(TBCSuffixManager::getInstance().getDefaultSuffix());
+        EXPECT_EQ(edit.Text(), offered);
+        // Opened with both off, then switched by the user.
+        for (const bool on : {false, true, false}) {
+            suffix.SetChecked(on);
+            proxy.SetChecked(on);
+            EXPECT_EQ(edit.isEnabled(), on);
+            EXPECT_EQ(get<QWidget>("pnl_proxy", dialog).isVisibleTo(&network), on);
+        }
+        edit.SetText({});
+        suffix.SetChecked(true);
+        EXPECT_EQ(edit.Text(), offered);
+    });
+    // Hints stay up long enough to be read.
+    EXPECT_EQ(Application().Hints().HintHidePause, 10000);
 }

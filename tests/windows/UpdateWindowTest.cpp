@@ -1,3 +1,4 @@
+#include "controls/status/UiProgressBar.h"
 #include "core/BCThreadManager.h"
 #include "core/network/HttpClient.h"
 #include "platform/system/Files.h"
@@ -50,12 +51,34 @@ TEST_F(UpdateWindow, TellsAFailedCheckFromNoUpdate)
     const auto& outcome = get<TLabel>("lbl_no_update", updates());
     EXPECT_EQ(check(), "tab_no_update");
     EXPECT_EQ(outcome.Caption(), "The update check failed.");
+    server.serve("/version.txt", "3.0.0.0");
+    user.onNextForm([&](TForm& form) {
+        const auto& pages = get<TUiPageControl>("pageControl", form);
+        EXPECT_TRUE(waitUntil([&] { return pages.ActivePage()->objectName() == "tab_found_update"; }));
+        // The end of the check, which comes later, leaves the offer.
+        EXPECT_TRUE(waitUntil([&] { return outcome.Caption() == "No update found."; }));
+        EXPECT_EQ(pages.ActivePage()->objectName(), "tab_found_update");
+        form.Close();
+    });
+    updates().checkForUpdates();
+    EXPECT_EQ(get<TLabel>("lbl_found_newest_version", updates()).Caption(), "3.0.0.0");
+    // What the last check found is not taken for the next one's.
     server.serve("/version.txt", "2.2.1.6");
     EXPECT_EQ(check(), "tab_no_update");
     EXPECT_EQ(outcome.Caption(), "No update found.");
-    server.serve("/version.txt", "3.0.0.0");
-    EXPECT_EQ(check(), "tab_found_update");
-    EXPECT_EQ(get<TLabel>("lbl_found_newest_version", updates()).Caption(), "3.0.0.0");
+}
+
+TEST_F(UpdateWindow, TheSearchRunsALightThatStartsAgainWhenFull)
+{
+    HeldAnswer newest(server, "/version.txt", "3.0.0.0");
+    user.onNextForm([&](TForm& form) {
+        const auto& light = get<TUiProgressBar>("check_progress", form);
+        for (const int parts : {light.TotalParts(), 0, 1})
+            EXPECT_TRUE(waitUntil([&] { return light.PartsComplete() == parts; })) << parts;
+        click("btn_check_cancel", form);
+    });
+    updates().checkForUpdates();
+    newest.release();
 }
 
 TEST_F(UpdateWindow, AVersionTooLongForItsPlaceEndsInAnEllipsisBesideTheButtons)
