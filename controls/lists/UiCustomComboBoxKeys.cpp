@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 
 namespace {
@@ -72,6 +73,9 @@ void TUiCustomComboBox::DefaultKeyPress(QKeyEvent* event)
         const QScopedValueRollback byKey(m_editingByKey, true);
         TUiFramed::DefaultKeyPress(event);
     }
+    // What the key leaves in the field is the text that a Backspace shortens.
+    if (event->key() == Qt::Key_Delete && HasEditField())
+        m_search.text = Text();
     if (cutsOrPastes)
         completeChangedField(typedCharacter(*event));
 }
@@ -92,7 +96,13 @@ bool TUiCustomComboBox::eventFilter(QObject* watched, QEvent* event)
             keyPressEvent(key);
         return character == U'\b' || character >= U' ';
     }
-    if (watched != lineEdit() || event->type() != QEvent::ContextMenu || m_allowEdit)
+    if (watched != lineEdit())
+        return false;
+    // A click puts the caret into the text, which the search then goes on from.
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
+        && m_style == csDropDown)
+        m_search.text = Text();
+    if (event->type() != QEvent::ContextMenu || m_allowEdit)
         return false;
     showFieldMenu(*static_cast<QContextMenuEvent*>(event));
     return true;

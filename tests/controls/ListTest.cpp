@@ -465,6 +465,26 @@ TEST_F(Lists, BackspaceAfterChoosingByTheArrowsDeletesInsteadOfCompleting)
     EXPECT_EQ(box.lineEdit()->selectedText(), "b");
 }
 
+TEST_F(Lists, AClickInTheFieldOrADeleteMakesTheFieldsTextTheSearch)
+{
+    auto& box = show<TUiComboBox>(R"(<TUiComboBox name="it" Items="Anna&#10;Andreas" ItemIndex="1"/>)");
+    const std::function<void()> ways[] = {
+        [&] {
+            QTest::mouseClick(box.lineEdit(), Qt::LeftButton, {}, {box.lineEdit()->width() - 2, 5});
+        },
+        [] { pressKey(Qt::Key_Delete); },
+    };
+    for (int way = 0; way < int(std::size(ways)); ++way) {
+        box.SetItemIndex(1);
+        box.lineEdit()->end(false);
+        pressKey(Qt::Key_Escape);
+        ways[way]();
+        pressKey(Qt::Key_Backspace);
+        EXPECT_EQ(box.Text(), "Andreas") << way;
+        EXPECT_EQ(box.lineEdit()->selectedText(), "s") << way;
+    }
+}
+
 TEST_F(Lists, ABoxFullToItsMaximumLengthRefusesAKeyWithOrWithoutCompletion)
 {
     show<TUiComboBox>(R"(<TUiComboBox name="it" MaxLength="3" Items="Abcd"/>
