@@ -157,8 +157,6 @@ private:
     void completeErased(char32_t& character);
     bool CompleteFromSearch(const QString& text, char32_t character);
     std::pair<QString, QString> textAroundCaret() const;
-    /// Whether erasing the selection would leave a part of the text.
-    bool selectsPartOfText() const;
     void showFieldMenu(const QContextMenuEvent& event);
 
     QSize fieldSize() const;

@@ -25,7 +25,7 @@ void TUiCustomComboBox::KeyDown(int& key, Qt::KeyboardModifiers modifiers)
         m_search.text = Text();
     else if (key == Qt::Key_Escape || isNavigationKey(key))
         m_search.text.clear();
-    const bool erasesPart = key == Qt::Key_Delete && selectsPartOfText();
+    const bool erasesPart = key == Qt::Key_Delete && lineEdit() && lineEdit()->selectionLength() < Text().size();
     const bool locksField = !isEnterKey(key) && (changesItem || key == Qt::Key_F4);
     const bool locked = m_readOnly && (!HasEditField() || locksField);
     if (locked || (m_autoComplete && !m_allowEdit && erasesPart))
@@ -106,11 +106,6 @@ bool TUiCustomComboBox::eventFilter(QObject* watched, QEvent* event)
         return false;
     showFieldMenu(*static_cast<QContextMenuEvent*>(event));
     return true;
-}
-
-bool TUiCustomComboBox::selectsPartOfText() const
-{
-    return lineEdit() && lineEdit()->selectionLength() < Text().size();
 }
 
 // Without editing, the field's own menu neither cuts nor pastes, as the keys do not.

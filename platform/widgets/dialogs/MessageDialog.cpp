@@ -53,9 +53,10 @@ QString breakableAnywhere(const QString& text, const QFontMetrics& metrics, int 
     for (const QRegularExpressionMatch& match : word.globalMatch(text)) {
         result += text.mid(done, match.capturedStart() - done);
         const QString found = match.captured();
+        const bool tooWide = metrics.horizontalAdvance(found) > lineWidth;
         for (const QChar character : found) {
             result += character;
-            if (metrics.horizontalAdvance(found) > lineWidth && !character.isHighSurrogate())
+            if (tooWide && !character.isHighSurrogate())
                 result += zeroWidthSpace;
         }
         done = match.capturedEnd();
