@@ -2,11 +2,10 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <iostream>
@@ -40,19 +39,12 @@ std::string counted(qsizetype tests)
     return std::to_string(tests) + (tests == 1 ? " test" : " tests");
 }
 
-/// The arguments that the program was started with but the filter, which the runner sets for each child. They are read
-/// from the system, since Google Test has taken its own flags, such as --gtest_repeat, out of argv.
-QStringList passedOnArguments()
+/// The arguments that the program was started with but the filter, which the runner sets for each child.
+QStringList passedOnArguments(const QStringList& started)
 {
-    QFile commandLine("/proc/self/cmdline");
-    if (!commandLine.open(QIODevice::ReadOnly))
-        return QCoreApplication::arguments().mid(1);
     static const QRegularExpression filter(R"(\A--gtest[_-]filter=)");
-    QStringList passed;
-    for (const QByteArray& argument : commandLine.readAll().chopped(1).split('\0').mid(1)) {
-        if (const QString text = QString::fromLocal8Bit(argument); !filter.match(text).hasMatch())
-            passed << text;
-    }
+    QStringList passed = started;
+    passed.removeIf([](const QString& argument) { return filter.match(argument).hasMatch(); });
     return passed;
 }
 
@@ -92,8 +84,13 @@ std::optional<QStringList> selectedTests(const QStringList& arguments)
 
 } // namespace
 
-std::optional<int> runEachTestAlone(int argc, char** argv)
+std::optional<int> initTestsOrRunEachAlone(int& argc, char** argv)
 {
+    // Google Test takes its own flags, such as --gtest_repeat, out of argv; each child is to have them too.
+    QStringList started;
+    for (int i = 1; i < argc; ++i)
+        started << QString::fromLocal8Bit(argv[i]);
+    testing::InitGoogleMock(&argc, argv);
     if (runsItself(argc, argv))
         return std::nullopt;
     if (!GTEST_FLAG_GET(output).empty()) {
@@ -102,7 +99,7 @@ std::optional<int> runEachTestAlone(int argc, char** argv)
         return 1;
     }
     const QCoreApplication application(argc, argv);
-    const QStringList arguments = passedOnArguments();
+    const QStringList arguments = passedOnArguments(started);
     const std::optional<QStringList> selected = selectedTests(arguments);
     if (!selected) {
         std::cerr << "Could not list the tests.\n";

@@ -7,8 +7,7 @@
 
 int main(int argc, char** argv)
 {
-    testing::InitGoogleMock(&argc, argv);
-    if (const auto verdict = runEachTestAlone(argc, argv))
+    if (const auto verdict = initTestsOrRunEachAlone(argc, argv))
         return *verdict;
     const Sandbox sandbox;
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("QUILLPOST_TEST_PLATFORM", "offscreen").toUtf8());
